@@ -1,0 +1,46 @@
+# glyphix_module(NAME [DEPS dep...]): a static library of every .cpp in the
+# calling folder, with the source root on the include path.
+function(glyphix_module name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# glyphix_test(NAME [DEPS dep...]): one GoogleTest program of every .cpp in
+# the calling folder, registered with CTest.
+function(glyphix_test name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        GLYPHIX_SHARED_DIR="${GLYPHIX_SHARED_DIR}"
+        GLYPHIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        GLYPHIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# glyphix_fuzz(NAME SOURCE DEPS...): a libFuzzer program, run by CTest for a
+# bounded time on its corpus fuzz/corpus/NAME (new inputs go to a scratch
+# folder in the build tree, never into the source tree).
+function(glyphix_fuzz name source)
+    if(NOT GLYPHIX_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set(corpus "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
+    set(scratch "${PROJECT_BINARY_DIR}/fuzz-scratch/${name}")
+    file(MAKE_DIRECTORY "${scratch}")
+    if(NOT DEFINED GLYPHIX_FUZZ_SECONDS)
+        set(GLYPHIX_FUZZ_SECONDS 30)
+    endif()
+    add_test(NAME ${name}
+        COMMAND ${name} -max_total_time=${GLYPHIX_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096
+                "${scratch}" "${corpus}")
+endfunction()

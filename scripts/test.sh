@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite twice: a normal build (g++) and one
+# with AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also
+# runs every fuzz target for a bounded time on its corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+for preset in default sanitize; do
+    echo "=== $preset build ==="
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    echo "=== $preset tests ==="
+    ctest --preset "$preset" -j "$jobs"
+done
+echo "all tests passed in both builds"
