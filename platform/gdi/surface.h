@@ -1,0 +1,33 @@
+// The raster surface beneath the GDI calls, for the rest of the platform layer
+// (window back buffers, the screen, the Qt presenter) and for tools.
+//
+// Every bitmap is 32 bits a pixel, top-down, rows packed without padding, a
+// pixel holding 0x00RRGGBB: the layout of QImage::Format_RGB32, so Qt can show
+// a bitmap's memory without a copy. A window's back buffer, a memory bitmap and
+// the screen are all bitmaps of this one kind.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <cstdint>
+
+struct GdiPixels {
+    uint32_t* pixels; // row y starts at pixels + y * width
+    int32_t width;
+    int32_t height;
+};
+
+// The memory of a live bitmap; false (and *out cleared) for a stale or
+// foreign handle.
+bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
+
+// A device context of the window kind: it draws onto `target` with its own
+// coordinates shifted by (originX, originY) inside the target, so a window
+// client area can be a part of a larger bitmap such as the screen. It holds no
+// selectable bitmap of its own (SelectObject of a bitmap fails on it). It is
+// freed with gdiDeleteWindowDC, which the user layer's ReleaseDC calls.
+HDC gdiCreateWindowDC(HBITMAP target, int originX, int originY);
+void gdiDeleteWindowDC(HDC dc);
+
+// The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
+void gdiSetScreenSize(int width, int height);

@@ -1,0 +1,25 @@
+// The drawing recorder: writes the drawing operations made on window device
+// contexts and on the bitmaps later shown in a window, one text line each, in
+// the drawing-trace format of glyphix-render. Switched off (no sink) it costs
+// one test per drawing call.
+//
+// Lines for a window device context are written at once. Lines for a memory
+// bitmap are held with the bitmap and written, after a line
+// "frame W H X Y", when the whole bitmap is copied to a window device context
+// at client (X, Y); a bitmap never shown that way writes nothing. A copy from
+// a window device context writes "copy window X Y"; a copy from a device
+// context named with gdiTraceNameSource writes "copy NAME SX SY".
+#pragma once
+
+#include "platform/win32.h"
+
+typedef void (*GdiTraceSink)(const char* line, void* context);
+
+// Switches the recorder on (a sink) or off (nullptr).
+void gdiSetTraceSink(GdiTraceSink sink, void* context);
+
+// Writes a line of the caller's own ("paint", "tick 3") when the recorder is on.
+void gdiTraceMark(const char* line);
+
+// Names a source device context for the copy lines, or clears its name (nullptr).
+void gdiTraceNameSource(HDC dc, const char* name);
