@@ -83,8 +83,7 @@ HMODULE GetModuleHandleA(LPCSTR moduleName);
 UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR fileName);
 DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
                                LPSTR returnedString, DWORD nSize, LPCSTR fileName);
-BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString,
-                                LPCSTR fileName);
+BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString, LPCSTR fileName);
 
 // ---------------------------------------------------------------------- GDI
 

@@ -85,5 +85,9 @@ struct Scene {
 
 extern Scene scene;
 
-inline int32_t& contourCount(int s) { return scene.shapeHeader[s][5]; }
-inline int32_t& outerStart(int s, int figure) { return scene.shapeHeader[s][figure]; }
+inline int32_t& contourCount(int s) {
+    return scene.shapeHeader[s][5];
+}
+inline int32_t& outerStart(int s, int figure) {
+    return scene.shapeHeader[s][figure];
+}

@@ -4,14 +4,14 @@
 
 #include <cstdint>
 
-constexpr int shapeNameBytes = 9;        // code page 932 bytes, without the zero
+constexpr int shapeNameBytes = 9; // code page 932 bytes, without the zero
 constexpr int shapeRecordMaxPoints = 45;
 constexpr int shapeRecordMaxContours = 13;
 
 struct ShapeRecord {
     char name[shapeNameBytes + 1];
-    int32_t pointCount;                               // N
-    int32_t header[6];                                // h0..h5: [1..4] outer figures' first points, [5] contours
+    int32_t pointCount; // N
+    int32_t header[6];  // h0..h5: [1..4] outer figures' first points, [5] contours
     int32_t contourFirst[shapeRecordMaxContours + 1]; // contours 1..13, index 0 unused
     int32_t contourLast[shapeRecordMaxContours + 1];
     int32_t x[shapeRecordMaxPoints + 1]; // points 1..N, index 0 unused

@@ -1,0 +1,3 @@
+#include "viewer/render/scene.h"
+
+Scene scene;
