@@ -1,0 +1,142 @@
+// Where an edge of the reference face and an edge of the candidate face cross
+// on the screen, which of the two is nearer the viewer. Screen coordinates are
+// compared after rounding to 13 significant digits and depths after rounding
+// to 12, so that the answer does not hang on the last bits of a double.
+//
+// Every counted crossing is decided by the depth comparison alone: there is no
+// shortcut that answers from the heights of the edges' end points before the
+// depths are compared.
+
+#include "viewer/render/occlusion_geometry.h"
+#include "viewer/render/round_digits.h"
+
+namespace {
+
+constexpr int screenDigits = 13;
+constexpr int depthDigits = 12;
+
+// An edge with its end points as projected (for the depths) and its screen
+// coordinates rounded (for the crossing).
+struct Edge {
+    FaceCorner from;
+    FaceCorner to;
+    double x1, y1, x2, y2;
+    bool vertical;
+    double slope;
+    double offset;
+};
+
+Edge makeEdge(const FaceCorner& from, const FaceCorner& to) {
+    Edge edge;
+    edge.from = from;
+    edge.to = to;
+    edge.x1 = roundToDigits(from.x, screenDigits);
+    edge.y1 = roundToDigits(from.y, screenDigits);
+    edge.x2 = roundToDigits(to.x, screenDigits);
+    edge.y2 = roundToDigits(to.y, screenDigits);
+    edge.vertical = edge.x1 == edge.x2;
+    edge.slope = 0.0;
+    edge.offset = 0.0;
+    if (!edge.vertical) {
+        edge.slope = (edge.y2 - edge.y1) / (edge.x2 - edge.x1);
+        edge.offset = edge.y1 - edge.slope * edge.x1;
+    }
+    return edge;
+}
+
+// Both values strictly on the same side of both end values.
+bool bothBeyond(double f1, double f2, double e1, double e2) {
+    const bool greater = f1 > e1 && f1 > e2 && f2 > e1 && f2 > e2;
+    const bool less = f1 < e1 && f1 < e2 && f2 < e1 && f2 < e2;
+    return greater || less;
+}
+
+// One edge's rectangle lies wholly to one side of the other's.
+bool rectanglesApart(const Edge& e, const Edge& f) {
+    return bothBeyond(f.x1, f.x2, e.x1, e.x2) || bothBeyond(f.y1, f.y2, e.y1, e.y2);
+}
+
+bool outside(double value, double end1, double end2) {
+    return (value > end1 && value > end2) || (value < end1 && value < end2);
+}
+
+// The crossing lies inside or on the border of the edge's rectangle.
+bool withinEdgeRectangle(const Edge& edge, double x, double y) {
+    return !outside(x, edge.x1, edge.x2) && !outside(y, edge.y1, edge.y2);
+}
+
+// The crossing point of the two edges' lines, rounded; false for two vertical
+// edges, which never cross. Parallel sloped edges are taken to cross at x = 0.
+bool crossingPoint(const Edge& e, const Edge& f, double& x, double& y) {
+    if (e.vertical && f.vertical) {
+        return false;
+    }
+    if (e.vertical) {
+        x = e.x1;
+        y = f.slope * x + f.offset;
+    } else if (f.vertical) {
+        x = f.x1;
+        y = e.slope * x + e.offset;
+    } else {
+        x = e.slope == f.slope ? 0.0 : (e.offset - f.offset) / (f.slope - e.slope);
+        y = e.slope * x + e.offset;
+    }
+    x = roundToDigits(x, screenDigits);
+    y = roundToDigits(y, screenDigits);
+    return true;
+}
+
+// The depth of the edge at the crossing, interpolated along x, or along y for
+// a vertical edge, from its unrounded end points.
+double depthAt(const Edge& edge, double x, double y) {
+    const FaceCorner& a = edge.from;
+    const FaceCorner& b = edge.to;
+    if (!edge.vertical) {
+        const double run = b.x - a.x;
+        const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
+        return (a.z - g * a.x) + g * x;
+    }
+    const double run = b.y - a.y;
+    const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
+    return (a.z - g * a.y) + g * y;
+}
+
+bool candidateNearer(const Edge& e, const Edge& f) {
+    if (rectanglesApart(e, f)) {
+        return false;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    if (!crossingPoint(e, f, x, y)) {
+        return false;
+    }
+    if (!withinEdgeRectangle(e, x, y) || !withinEdgeRectangle(f, x, y)) {
+        return false;
+    }
+    const double depthE = roundToDigits(depthAt(e, x, y), depthDigits);
+    const double depthF = roundToDigits(depthAt(f, x, y), depthDigits);
+    return depthF < depthE;
+}
+
+void makeEdges(const FaceCorners& face, Edge (&edges)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        edges[i] = makeEdge(face.corner[i], face.corner[(i + 1) % 4]);
+    }
+}
+
+} // namespace
+
+bool candidateNearerAtCrossing(const FaceCorners& reference, const FaceCorners& candidate) {
+    Edge referenceEdges[4];
+    Edge candidateEdges[4];
+    makeEdges(reference, referenceEdges);
+    makeEdges(candidate, candidateEdges);
+    for (const Edge& e : referenceEdges) {
+        for (const Edge& f : candidateEdges) {
+            if (candidateNearer(e, f)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
