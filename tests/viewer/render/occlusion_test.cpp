@@ -75,6 +75,10 @@ struct Case {
     bool expected;
 };
 
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.rule;
+}
+
 class FacesInFront : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FacesInFront, Answers) {

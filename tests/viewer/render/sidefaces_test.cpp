@@ -1,0 +1,210 @@
+// Which caps and walls of a slot face the viewer, and the order in which the
+// facing walls are painted.
+
+#include "viewer/render/sidefaces.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A square outline (clockwise with y up, as the layout leaves it) extruded
+// with the back cap seen shifted by (dx, dy) from the front cap.
+void setObliqueSquare(double dx, double dy, int windingFlag) {
+    scene = Scene{};
+    const double x[] = {0, 40, 40, -40, -40};
+    const double y[] = {0, 40, -40, -40, 40};
+    const int n = 4;
+    scene.pointCount[1] = n;
+    contourCount(1) = 1;
+    scene.contourFirst[1][1] = 1;
+    scene.contourLast[1][1] = n;
+    scene.windingFlag[1] = windingFlag;
+    for (int k = 1; k <= n; ++k) {
+        scene.projX[1][k] = x[k];
+        scene.projY[1][k] = y[k];
+        scene.projX[1][n + k] = x[k] + dx;
+        scene.projY[1][n + k] = y[k] + dy;
+        const int next = k == n ? 1 : k + 1;
+        scene.wallQuads[1][k] = {0, {n + k, k, next, n + next}};
+        scene.hullEdge[1][k] = 1;
+    }
+}
+
+std::vector<int> facingFaces(const SideFaceWork& work) {
+    std::vector<int> faces;
+    for (int i = 1; i <= work.visibleCount; ++i) {
+        faces.push_back(work.visible[i].face);
+    }
+    return faces;
+}
+
+std::vector<int> paintOrder(const SideFaceWork& work) {
+    return {work.paintOrder + 1, work.paintOrder + 1 + work.paintOrderCount};
+}
+
+struct FacingCase {
+    std::string view;
+    double dx, dy;
+    int windingFlag;
+    std::vector<int> facing;
+    int frontFlag, backFlag;
+};
+
+void PrintTo(const FacingCase& c, std::ostream* out) {
+    *out << c.view;
+}
+
+class FacingFaces : public ::testing::TestWithParam<FacingCase> {};
+
+TEST_P(FacingFaces, CapFlagsAndFacingWalls) {
+    const FacingCase& c = GetParam();
+    setObliqueSquare(c.dx, c.dy, c.windingFlag);
+    writeCapFlags(1);
+    SideFaceWork work;
+    findFacingFaces(1, work);
+    EXPECT_EQ(facingFaces(work), c.facing) << c.view;
+    EXPECT_EQ(scene.faceVisible[1][0], c.frontFlag) << c.view;
+    EXPECT_EQ(scene.faceVisible[1][1], c.backFlag) << c.view;
+    // Hull walls are placed at once, in list order, without comparisons.
+    EXPECT_EQ(paintOrder(work), c.facing) << c.view;
+    EXPECT_EQ(work.comparisons, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, FacingFaces,
+    ::testing::Values(FacingCase{"right and top walls", 10, 5, 0, {1, 4}, 1, 0},
+                      FacingCase{"right wall edge-on", 0, 5, 0, {4}, 1, 0},
+                      FacingCase{"every wall edge-on", 0, 0, 0, {}, 1, 0},
+                      FacingCase{"left and bottom walls", -10, -5, 0, {2, 3}, 1, 0},
+                      FacingCase{"winding flag negates the caps", 10, 5, 1, {1, 4}, 0, 1}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(FacingFaces, BoxSpansTheFourCorners) {
+    setObliqueSquare(10, 5, 0);
+    SideFaceWork work;
+    findFacingFaces(1, work);
+    const FaceBox& box = work.faceBox[1]; // corners (50, 45), (40, 40), (40, -40), (50, -35)
+    EXPECT_EQ(box.minX, 40.0);
+    EXPECT_EQ(box.maxX, 50.0);
+    EXPECT_EQ(box.minY, -40.0);
+    EXPECT_EQ(box.maxY, 45.0);
+}
+
+TEST(FacingFaces, CornersOutsideTheSlotAreNotRead) {
+    setObliqueSquare(10, 5, 0);
+    scene.wallQuads[1][1].quad[3] = 9; // beyond 2n = 8
+    scene.wallQuads[1][4].quad[0] = 0;
+    SideFaceWork work;
+    findFacingFaces(1, work);
+    EXPECT_TRUE(facingFaces(work).empty());
+}
+
+// The ordering driven by a scripted occlusion test: covers[{r, k}] means
+// face k covers face r. Every call is logged.
+std::vector<std::pair<int, int>> covering;
+std::vector<std::pair<int, int>> calls;
+
+// The reference plane as each call found it: -1 when not yet worked out,
+// else the face it was worked out for.
+std::vector<int> referencePlanes;
+
+bool scriptedTest(int, int reference, int candidate, const FaceBox&, const FaceBox&,
+                  FacePlane& referencePlane, FacePlane& candidatePlane) {
+    calls.emplace_back(reference, candidate);
+    referencePlanes.push_back(referencePlane.known ? static_cast<int>(referencePlane.a) : -1);
+    if (!referencePlane.known) {
+        referencePlane = {static_cast<double>(reference), 0, 0, 0, true};
+    }
+    candidatePlane = {static_cast<double>(candidate), 0, 0, 0, true};
+    for (const auto& pair : covering) {
+        if (pair.first == reference && pair.second == candidate) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct OrderCase {
+    std::string behaviour;
+    std::vector<std::pair<int, int>> faces; // face index, hull flag
+    std::vector<std::pair<int, int>> covering;
+    std::vector<int> paintOrder;
+    std::vector<std::pair<int, int>> calls;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << c.behaviour;
+}
+
+class Ordering : public ::testing::TestWithParam<OrderCase> {};
+
+void startOrdering(const OrderCase& c, SideFaceWork& work) {
+    work.visibleCount = 0;
+    work.paintOrderCount = 0;
+    work.comparisons = 0;
+    for (const auto& [face, hull] : c.faces) {
+        work.visible[++work.visibleCount] = {face, hull};
+        if (hull) {
+            work.paintOrder[++work.paintOrderCount] = face;
+        }
+    }
+    covering = c.covering;
+    calls.clear();
+    referencePlanes.clear();
+    orderFacingFaces(1, work, scriptedTest);
+}
+
+TEST_P(Ordering, PlacesAndCompares) {
+    const OrderCase& c = GetParam();
+    SideFaceWork work;
+    startOrdering(c, work);
+    EXPECT_EQ(paintOrder(work), c.paintOrder) << c.behaviour;
+    EXPECT_EQ(calls, c.calls) << c.behaviour;
+    EXPECT_EQ(work.comparisons, static_cast<int>(c.calls.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, Ordering,
+    ::testing::Values(
+        OrderCase{"a single wall off the hull: one pass, no comparison", {{7, 0}}, {}, {7}, {}},
+        OrderCase{"hull walls are never compared",
+                  {{2, 1}, {5, 0}, {6, 1}, {9, 0}},
+                  {},
+                  {2, 6, 5, 9},
+                  {{5, 9}}},
+        OrderCase{"none covers another: list order",
+                  {{1, 0}, {2, 0}, {3, 0}},
+                  {},
+                  {1, 2, 3},
+                  {{1, 2}, {1, 3}, {2, 3}}},
+        OrderCase{"a switch restarts the scan from the top",
+                  {{1, 0}, {2, 0}, {3, 0}},
+                  {{1, 3}},
+                  {3, 1, 2},
+                  {{1, 2}, {1, 3}, {3, 2}, {1, 2}}},
+        OrderCase{"a switched pair is not compared again in the pass",
+                  {{1, 0}, {2, 0}},
+                  {{1, 2}, {2, 1}},
+                  {2, 1},
+                  {{1, 2}}},
+        OrderCase{"a chain of covers places the topmost first",
+                  {{1, 0}, {2, 0}, {3, 0}},
+                  {{1, 2}, {2, 3}},
+                  {3, 2, 1},
+                  {{1, 2}, {2, 3}, {3, 1}, {1, 2}}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// The reference's plane is worked out once per reference and, at a switch,
+// taken over from the candidate that becomes the reference.
+TEST(OrderingPlanes, KeptForTheReferenceAndTakenOverAtASwitch) {
+    SideFaceWork work;
+    startOrdering({"", {{1, 0}, {2, 0}, {3, 0}}, {{1, 3}}, {}, {}}, work);
+    ASSERT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {3, 2}, {1, 2}}));
+    EXPECT_EQ(referencePlanes, (std::vector<int>{-1, 1, 3, -1}));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// What the painters and the frame tick share about the slots they draw.
+#pragma once
+
+#include "platform/win32.h"
+#include "viewer/render/scene.h"
+
+// A slot is drawn when its shape has at least three points and fits the fixed
+// tables. A slot with fewer points encloses no area and has no cap test (that
+// reads points 1 to 3): the shape loader's empty slots (no points, no
+// contours) and any slot of one or two points are drawn as nothing and take
+// no part in the frame's extent. More than 45 points cannot come from the
+// loader; such a slot is not drawn rather than read past the tables.
+inline bool slotIsDrawn(int slot) {
+    if (slot < 1 || slot > maxSlots) {
+        return false;
+    }
+    const int32_t n = scene.pointCount[slot];
+    return n >= 3 && n <= maxPoints;
+}
+
+// The platform's colour value of an R, G, B triple; only the low 8 bits of
+// each component count.
+inline COLORREF colourValue(const RgbColour& colour) {
+    return RGB(colour.red & 0xFF, colour.green & 0xFF, colour.blue & 0xFF);
+}

@@ -1,0 +1,71 @@
+// The painter's ordering of one character's facing walls that are not hull
+// walls. Each pass places one wall: the scan keeps a reference and switches
+// to any candidate found to cover it, starting the scan again from the top;
+// the reference left when the scan runs out is covered by no remaining wall
+// and is placed. A pair that switched once is not compared again in the same
+// pass, so two walls that each cover the other end the pass instead of
+// alternating.
+
+#include "viewer/render/sidefaces.h"
+
+namespace {
+
+void clearDecidedPairs(SideFaceWork& work) {
+    for (int i = 1; i <= work.visibleCount; ++i) {
+        for (int j = 1; j <= work.visibleCount; ++j) {
+            work.decidedPair[i][j] = false;
+        }
+    }
+}
+
+// One pass; returns the list position of the reference it ends with.
+int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
+    clearDecidedPairs(work);
+    int reference = 0;
+    // The reference's plane is kept while it stays the reference and taken
+    // over from the candidate that replaces it.
+    FacePlane referencePlane = {};
+    int b = 1;
+    while (b <= work.visibleCount) {
+        if (work.visible[b].placed || b == reference) {
+            ++b;
+            continue;
+        }
+        if (reference == 0) {
+            reference = b;
+            referencePlane.known = false;
+            ++b;
+            continue;
+        }
+        if (work.decidedPair[reference][b]) {
+            ++b;
+            continue;
+        }
+        const int referenceFace = work.visible[reference].face;
+        const int candidateFace = work.visible[b].face;
+        FacePlane candidatePlane = {};
+        ++work.comparisons;
+        if (compare(slot, referenceFace, candidateFace, work.faceBox[referenceFace],
+                    work.faceBox[candidateFace], referencePlane, candidatePlane)) {
+            work.decidedPair[reference][b] = true;
+            work.decidedPair[b][reference] = true;
+            reference = b;
+            referencePlane = candidatePlane;
+            b = 1;
+            continue;
+        }
+        ++b;
+    }
+    return reference;
+}
+
+} // namespace
+
+void orderFacingFaces(int slot, SideFaceWork& work, FaceComparison compare) {
+    int unplaced = work.visibleCount - work.paintOrderCount;
+    for (; unplaced > 0; --unplaced) {
+        const int reference = placeOneFace(slot, work, compare);
+        work.visible[reference].placed = 1;
+        work.paintOrder[++work.paintOrderCount] = work.visible[reference].face;
+    }
+}
