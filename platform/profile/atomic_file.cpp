@@ -1,0 +1,133 @@
+#include "platform/profile/atomic_file.h"
+
+#include "platform/profile/file_io.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace profile {
+
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
+
+std::string folderOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    if (slash == nullptr)
+        return ".";
+    if (slash == path)
+        return "/";
+    return std::string(path, static_cast<size_t>(slash - path));
+}
+
+const char* baseNameOf(const char* path) {
+    const char* slash = std::strrchr(path, '/');
+    return slash == nullptr ? path : slash + 1;
+}
+
+// Opens a new temporary "<file>.tmp-<pid>-<n>" next to the file.
+int createTemporary(const char* path, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = std::string(path) + kTemporaryMark + std::to_string(getpid()) + "-" +
+               std::to_string(++counter);
+        int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+void keepOwnerAndMode(int fd, const struct stat* previous) {
+    if (previous == nullptr)
+        return;
+    // Only a privileged writer can give the file back to another owner;
+    // for everyone else this fails harmlessly and the mode still applies.
+    if (fchown(fd, previous->st_uid, previous->st_gid) != 0) {
+        // keep the writer's ownership
+    }
+    fchmod(fd, previous->st_mode & 07777);
+}
+
+// The rename is durable only once the folder's entry is on disk as well.
+void syncFolder(const char* path) {
+    int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+} // namespace
+
+ProfileLock::ProfileLock(const char* path) : fd_(-1) {
+    std::string lockPath = std::string(path) + ".lock";
+    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    while (flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            close(fd);
+            return;
+        }
+    }
+    fd_ = fd;
+}
+
+ProfileLock::~ProfileLock() {
+    if (fd_ >= 0)
+        close(fd_); // releases the lock
+}
+
+bool replaceFileAtomically(const char* path, std::string_view bytes, const struct stat* previous) {
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
+    if (fd < 0)
+        return false;
+    keepOwnerAndMode(fd, previous);
+    bool written = writeAll(fd, bytes) && fsync(fd) == 0;
+    written = (close(fd) == 0) && written;
+    if (!written || rename(temporary.c_str(), path) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+void removeStaleTemporaries(const char* path) {
+    std::string folder = folderOf(path);
+    std::string prefix = std::string(baseNameOf(path)) + kTemporaryMark;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (struct dirent* entry = readdir(dir)) {
+        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+bool makeParentFolders(const char* path) {
+    std::string folder = folderOf(path);
+    for (size_t at = 1; at <= folder.size(); ++at) {
+        if (at != folder.size() && folder[at] != '/')
+            continue;
+        std::string part = folder.substr(0, at);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace profile

@@ -1,0 +1,62 @@
+// An index of a profile file's text: every section and, per section, every
+// key with the offsets of its name and value, built in one pass so that a
+// look-up compares hashes instead of scanning the text again.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace profile {
+
+// Offsets are 32-bit: the layer refuses files of kMaxProfileBytes or more.
+inline constexpr size_t kMaxProfileBytes = size_t{1} << 30;
+
+struct IniKey {
+    uint32_t hash;
+    uint32_t lineOffset;
+    uint32_t nameOffset;
+    uint32_t nameLength;
+    uint32_t valueOffset; // trimmed and unquoted
+    uint32_t valueLength;
+};
+
+struct IniSection {
+    uint32_t hash;
+    uint32_t nameOffset;
+    uint32_t nameLength;
+    uint32_t headerOffset; // start of the "[name]" line
+    uint32_t endOffset;    // start of the next section's header line, or the end of the text
+    uint32_t firstKey;     // index into IniIndex::keys
+    uint32_t keyCount;
+};
+
+class IniIndex {
+  public:
+    // Indexes `text`, which must stay alive and unchanged while the index is
+    // used. Lines before the first section header belong to no section and
+    // are never found.
+    void build(std::string_view text);
+
+    // The first section or key of that name (names are trimmed first and
+    // compare without regard to ASCII case); duplicates after it are not
+    // seen. nullptr when there is none.
+    const IniSection* findSection(std::string_view name) const;
+    const IniKey* findKey(const IniSection& section, std::string_view name) const;
+
+    std::string_view nameOf(const IniSection& section) const;
+    std::string_view nameOf(const IniKey& key) const;
+    std::string_view valueOf(const IniKey& key) const;
+
+    const std::vector<IniSection>& sections() const { return sections_; }
+    const IniKey* keysOf(const IniSection& section) const {
+        return keys_.data() + section.firstKey;
+    }
+
+  private:
+    std::string_view text_;
+    std::vector<IniSection> sections_;
+    std::vector<IniKey> keys_;
+};
+
+} // namespace profile

@@ -1,0 +1,26 @@
+// The text edits of WritePrivateProfileStringA. Every edit keeps each byte of
+// the file that it does not have to change: comments, blank lines, other
+// sections, the order of lines and the file's line ends.
+#pragma once
+
+#include "platform/profile/ini_index.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace profile {
+
+struct ProfileChange {
+    std::string_view section;
+    std::optional<std::string_view> key;   // none: delete the section
+    std::optional<std::string_view> value; // none: delete the key
+};
+
+// Applies `change` to `text` (indexed by `index`). Returns false when the
+// text stays as it is (deleting what is not there, or writing the value
+// that is already there); otherwise the new text is in `out`.
+bool applyProfileChange(std::string_view text, const IniIndex& index, const ProfileChange& change,
+                        std::string& out);
+
+} // namespace profile

@@ -1,0 +1,157 @@
+// GetPrivateProfileIntA and GetPrivateProfileStringA on the cached index of
+// the file: a read of an unchanged file costs one stat and a hash look-up,
+// and allocates nothing.
+#include "platform/profile/ini_text.h"
+#include "platform/profile/profile_cache.h"
+#include "platform/profile/profile_int.h"
+#include "platform/profile/profile_path.h"
+#include "platform/win32.h"
+
+#include <cstring>
+
+using namespace profile;
+
+namespace {
+
+// The visible value of section/key, or false when the file, the section or
+// the key is missing.
+bool findValue(const ProfileText* file, const char* section, const char* key,
+               std::string_view& value) {
+    if (file == nullptr)
+        return false;
+    const IniSection* found = file->index.findSection(section);
+    if (found == nullptr)
+        return false;
+    const IniKey* entry = file->index.findKey(*found, key);
+    if (entry == nullptr)
+        return false;
+    value = upToNul(file->index.valueOf(*entry));
+    return true;
+}
+
+// Copies at most size - 1 bytes and a terminating zero; returns the bytes
+// copied.
+DWORD copyText(std::string_view text, LPSTR buffer, DWORD size) {
+    size_t count = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(buffer, text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<DWORD>(count);
+}
+
+// Writes a list of names, each followed by a zero and the whole by one more.
+// When the buffer is too small the name that does not fit is cut, the
+// buffer ends with two zeros and the result is size - 2. Empty names are
+// left out: they would read as the end of the list.
+class NameList {
+  public:
+    NameList(LPSTR buffer, DWORD size) : buffer_(buffer), size_(size) {}
+
+    // False once the buffer is full.
+    bool add(std::string_view name) {
+        name = upToNul(name);
+        if (name.empty())
+            return true;
+        if (used_ + name.size() + 1 > size_ - 1) {
+            size_t room = size_ - 2 >= used_ ? size_ - 2 - used_ : 0;
+            std::memcpy(buffer_ + used_, name.data(), room);
+            full_ = true;
+            return false;
+        }
+        std::memcpy(buffer_ + used_, name.data(), name.size());
+        used_ += name.size();
+        buffer_[used_++] = '\0';
+        return true;
+    }
+
+    DWORD finish() {
+        if (full_) {
+            buffer_[size_ - 2] = '\0';
+            buffer_[size_ - 1] = '\0';
+            return size_ - 2;
+        }
+        buffer_[used_] = '\0';
+        return static_cast<DWORD>(used_);
+    }
+
+  private:
+    LPSTR buffer_;
+    DWORD size_; // at least 2
+    size_t used_ = 0;
+    bool full_ = false;
+};
+
+DWORD listSections(const ProfileText* file, LPSTR buffer, DWORD size) {
+    NameList list(buffer, size);
+    if (file != nullptr) {
+        for (const IniSection& section : file->index.sections()) {
+            if (!list.add(file->index.nameOf(section)))
+                break;
+        }
+    }
+    return list.finish();
+}
+
+DWORD listKeys(const ProfileText& file, const IniSection& section, LPSTR buffer, DWORD size) {
+    NameList list(buffer, size);
+    const IniKey* keys = file.index.keysOf(section);
+    for (uint32_t i = 0; i < section.keyCount; ++i) {
+        if (!list.add(file.index.nameOf(keys[i])))
+            break;
+    }
+    return list.finish();
+}
+
+// The default as Windows hands it back: without trailing blanks.
+std::string_view defaultText(LPCSTR text) {
+    if (text == nullptr)
+        return {};
+    std::string_view view(text);
+    while (!view.empty() && isBlank(view.back()))
+        view.remove_suffix(1);
+    return view;
+}
+
+} // namespace
+
+UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR fileName) {
+    UINT fallback = static_cast<UINT>(nDefault);
+    ProfilePath path;
+    if (appName == nullptr || keyName == nullptr || !resolveProfilePath(fileName, path))
+        return fallback;
+    CachedProfile cached(path.text);
+    std::string_view value;
+    if (!findValue(cached.file(), appName, keyName, value) || value.empty())
+        return fallback;
+    return parseProfileInt(value);
+}
+
+// A null or zero-sized buffer receives nothing and the result is 0. A null
+// section name lists the file's section names and a null key name the names
+// of the keys of the section (its first occurrence), in file order, in the
+// zero-separated form above; a missing section then gives the default.
+DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
+                               LPSTR returnedString, DWORD nSize, LPCSTR fileName) {
+    if (returnedString == nullptr || nSize == 0)
+        return 0;
+    ProfilePath path;
+    if (!resolveProfilePath(fileName, path))
+        return copyText(defaultText(lpDefault), returnedString, nSize);
+    CachedProfile cached(path.text);
+    const ProfileText* file = cached.file();
+    if ((appName == nullptr || keyName == nullptr) && nSize < 2) {
+        returnedString[0] = '\0';
+        return 0;
+    }
+    if (appName == nullptr)
+        return listSections(file, returnedString, nSize);
+    if (keyName == nullptr) {
+        const IniSection* section = file ? file->index.findSection(appName) : nullptr;
+        if (section == nullptr)
+            return copyText(defaultText(lpDefault), returnedString, nSize);
+        return listKeys(*file, *section, returnedString, nSize);
+    }
+    std::string_view value;
+    if (!findValue(file, appName, keyName, value))
+        value = defaultText(lpDefault);
+    return copyText(value, returnedString, nSize);
+}

@@ -1,0 +1,111 @@
+// WritePrivateProfileStringA: read-modify-write of the whole file under the
+// writers' lock, then an atomic replacement (see atomic_file.h).
+#include "platform/profile/atomic_file.h"
+#include "platform/profile/file_io.h"
+#include "platform/profile/ini_text.h"
+#include "platform/profile/profile_cache.h"
+#include "platform/profile/profile_edit.h"
+#include "platform/profile/profile_path.h"
+#include "platform/win32.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace profile;
+
+namespace {
+
+bool hasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Names and values that would not read back as written are refused rather
+// than written: a line break would start new lines (even new sections), a
+// "]" would end a section name early, a "=" would end a key name early, and
+// a key beginning with "[" or ";" would read as a section or a comment.
+bool isWritableSection(std::string_view name) {
+    if (hasLineBreak(name))
+        return false;
+    name = trimBlanks(name);
+    return !name.empty() && name.find(']') == std::string_view::npos;
+}
+
+bool isWritableKey(std::string_view name) {
+    if (hasLineBreak(name))
+        return false;
+    name = trimBlanks(name);
+    return !name.empty() && name.find('=') == std::string_view::npos && name.front() != '[' &&
+           name.front() != ';';
+}
+
+// A symbolic link stays a link: its target file is the one replaced.
+bool followLink(ProfilePath& path) {
+    struct stat info;
+    if (lstat(path.text, &info) != 0 || !S_ISLNK(info.st_mode))
+        return true;
+    char target[PATH_MAX];
+    if (realpath(path.text, target) == nullptr)
+        return false;
+    std::memcpy(path.text, target, std::strlen(target) + 1);
+    return true;
+}
+
+bool fileExists(const char* path) {
+    struct stat info;
+    return lstat(path, &info) == 0;
+}
+
+bool rewrite(const char* path, const ProfileChange& change) {
+    ProfileLock lock(path);
+    if (!lock.held())
+        return false;
+    std::string text;
+    struct stat info;
+    ReadStatus status = readWholeFile(path, text, info);
+    if (status == ReadStatus::Unreadable)
+        return false;
+    IniIndex index;
+    index.build(text);
+    std::string updated;
+    if (!applyProfileChange(text, index, change, updated))
+        return true;
+    removeStaleTemporaries(path);
+    return replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr);
+}
+
+} // namespace
+
+// A null section name is refused (FALSE). A null key deletes the section
+// and a null value the key; either succeeds without creating anything when
+// there is nothing to delete. Writing a value that is already there leaves
+// the file untouched.
+BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString, LPCSTR fileName) {
+    if (appName == nullptr || !isWritableSection(appName))
+        return FALSE;
+    if (keyName != nullptr && !isWritableKey(keyName))
+        return FALSE;
+    if (lpString != nullptr && hasLineBreak(lpString))
+        return FALSE;
+    ProfileChange change{appName, std::nullopt, std::nullopt};
+    if (keyName != nullptr)
+        change.key = keyName;
+    if (keyName != nullptr && lpString != nullptr)
+        change.value = lpString;
+    bool deleting = keyName == nullptr || lpString == nullptr;
+
+    ProfilePath named;
+    if (!resolveProfilePath(fileName, named))
+        return FALSE;
+    ProfilePath target = named;
+    if (!followLink(target))
+        return FALSE;
+    if (deleting && !fileExists(target.text))
+        return TRUE;
+    if (named.inProfileFolder && !makeParentFolders(target.text))
+        return FALSE;
+    bool ok = rewrite(target.text, change);
+    forgetCachedProfile(named.text);
+    forgetCachedProfile(target.text);
+    return ok ? TRUE : FALSE;
+}
