@@ -36,11 +36,47 @@ struct Settings {
 extern Settings settings;
 extern bool startupLoadDone;
 
+// The program's own name: the settings section of the INI file, and also the
+// main window's class, the cursor resource and the settings dialog's message
+// box caption.
+inline constexpr char programName[] = "GLYPHIX";
+
+// A key name has at most 9 characters: its buffer holds 10 bytes with the zero.
+constexpr int keyNameCapacity = 10;
+
+// The names of the 38 keys of the section "GLYPHIX", one buffer per field of
+// `Settings` under the same name (per-slot keys indexed by slot 1 to 9).
+struct KeyNames {
+    char slotShape[10][keyNameCapacity];
+    char slotColour[10][keyNameCapacity];
+    char slotCount[keyNameCapacity];
+    char motionMode[keyNameCapacity];
+    char angleStep[keyNameCapacity];
+    char thickness[keyNameCapacity];
+    char autoThickness[keyNameCapacity];
+    char sizeSync[keyNameCapacity];
+    char verticalSize[keyNameCapacity];
+    char horizontalSize[keyNameCapacity];
+    char travelStep[keyNameCapacity];
+    char commonColour[keyNameCapacity];
+    char perSlotColours[keyNameCapacity];
+    char timerInterval[keyNameCapacity];
+    char viewTilt[keyNameCapacity];
+    char blackBackground[keyNameCapacity];
+    char afterImage[keyNameCapacity];
+    char ownAxisSpin[keyNameCapacity];
+    char windowTop[keyNameCapacity];
+    char windowLeft[keyNameCapacity];
+    char windowHeight[keyNameCapacity];
+    char windowWidth[keyNameCapacity];
+};
+
 // Name buffers filled by loadKeyNames from the string table, each as large as
 // its resource capacity (the terminating zero included).
 extern char iniFileName[13];      // 1001 "glyphix.ini"
 extern char shapeSectionName[15]; // 1028 "MOJI ZAHYO"
 extern char shapeListEnd[10];     // 1029 "ZAHYO-END"
+extern KeyNames keyNames;
 
 void loadKeyNames();
 void loadSettings();

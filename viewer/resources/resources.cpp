@@ -1,0 +1,7 @@
+#include "viewer/resources/resources.h"
+
+#include "viewer/resources/string_table.h"
+
+void registerViewerResources() {
+    setStringResources(viewerStrings, viewerStringCount);
+}

@@ -1,0 +1,11 @@
+// The process-wide settings record and the name buffers: zero until the first
+// loadKeyNames and loadSettings.
+#include "viewer/settings/settings.h"
+
+Settings settings;
+bool startupLoadDone = false;
+
+char iniFileName[13];
+char shapeSectionName[15];
+char shapeListEnd[10];
+KeyNames keyNames;
