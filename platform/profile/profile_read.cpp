@@ -33,7 +33,8 @@ bool findValue(const ProfileText* file, const char* section, const char* key,
 // copied.
 DWORD copyText(std::string_view text, LPSTR buffer, DWORD size) {
     size_t count = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(buffer, text.data(), count);
+    if (count > 0)
+        std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';
     return static_cast<DWORD>(count);
 }
@@ -70,6 +71,8 @@ class NameList {
             return size_ - 2;
         }
         buffer_[used_] = '\0';
+        if (used_ == 0)
+            buffer_[1] = '\0'; // an empty list still ends with two zeros
         return static_cast<DWORD>(used_);
     }
 
