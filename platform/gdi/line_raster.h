@@ -1,0 +1,12 @@
+// One-pixel lines as GDI draws them: one pixel for each step along the major
+// axis, from the start point up to but not including the end point. The
+// pixel's place across the line is the exact crossing rounded to nearest,
+// a tie going to the smaller coordinate whatever the direction of the line.
+#pragma once
+
+#include "platform/gdi/raster_target.h"
+
+#include <cstdint>
+
+void gdiRasterLine(const RasterTarget& target, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                   uint32_t pixel);

@@ -1,0 +1,194 @@
+#include "platform/gdi/object_table.h"
+
+#include "platform/gdi/colour.h"
+
+namespace {
+
+static_assert(sizeof(uintptr_t) >= 8, "handles pack a 32-bit generation above kind and index");
+
+// Handle layout: bits 0-15 table index, bits 16-19 kind tag, bits 24-55 the
+// slot's generation. Generations start at 1, so no handle is ever null.
+constexpr unsigned kindShift = 16;
+constexpr unsigned generationShift = 24;
+constexpr uintptr_t indexMask = 0xffff;
+constexpr uintptr_t kindMask = 0xf;
+constexpr uintptr_t deviceContextTag = 0xf;
+
+GdiObject objects[gdiObjectCapacity];
+GdiDeviceContext deviceContexts[gdiDeviceContextCapacity];
+bool stockMade = false;
+int nextObjectSlot = gdiDefaultBitmapIndex + 1;
+int nextDeviceContextSlot = 0;
+uint32_t defaultBitmapPixel = 0;
+
+uintptr_t packHandle(uint32_t generation, uintptr_t tag, int index) {
+    return (uintptr_t(generation) << generationShift) | (tag << kindShift) | uintptr_t(index);
+}
+
+void makeStockPaint(int index, GdiKind kind, COLORREF colour, bool paintsNothing) {
+    GdiObject& o = objects[index];
+    o.kind = kind;
+    o.stock = true;
+    o.colour = colour;
+    o.pixel = gdiPixelOf(colour);
+    o.paintsNothing = paintsNothing;
+}
+
+void makeStockObjects() {
+    stockMade = true;
+    makeStockPaint(WHITE_BRUSH, GdiKind::Brush, RGB(255, 255, 255), false);
+    makeStockPaint(LTGRAY_BRUSH, GdiKind::Brush, RGB(192, 192, 192), false);
+    makeStockPaint(GRAY_BRUSH, GdiKind::Brush, RGB(128, 128, 128), false);
+    makeStockPaint(DKGRAY_BRUSH, GdiKind::Brush, RGB(64, 64, 64), false);
+    makeStockPaint(BLACK_BRUSH, GdiKind::Brush, RGB(0, 0, 0), false);
+    makeStockPaint(NULL_BRUSH, GdiKind::Brush, 0, true);
+    makeStockPaint(WHITE_PEN, GdiKind::Pen, RGB(255, 255, 255), false);
+    makeStockPaint(BLACK_PEN, GdiKind::Pen, RGB(0, 0, 0), false);
+    makeStockPaint(NULL_PEN, GdiKind::Pen, 0, true);
+    // The 1 x 1 bitmap of fresh memory contexts is shared by all of them,
+    // as GDI's is, so any number of contexts may hold it at once.
+    GdiObject& bitmap = objects[gdiDefaultBitmapIndex];
+    bitmap.kind = GdiKind::Bitmap;
+    bitmap.stock = true;
+    bitmap.pixels = &defaultBitmapPixel;
+    bitmap.width = 1;
+    bitmap.height = 1;
+}
+
+void ensureStock() {
+    if (!stockMade)
+        makeStockObjects();
+}
+
+void bumpGeneration(uint32_t& generation) {
+    generation = generation + 1 == 0 ? 1 : generation + 1;
+}
+
+void freeObject(GdiObject& o) {
+    if (o.kind == GdiKind::Bitmap)
+        delete[] o.pixels;
+    uint32_t generation = o.generation;
+    o = GdiObject{};
+    o.generation = generation;
+    bumpGeneration(o.generation);
+}
+
+// Decodes a handle to its slot index when tag and generation match the slot.
+int decode(uintptr_t value, uintptr_t tag, int capacity, uint32_t generation(int)) {
+    int index = int(value & indexMask);
+    if (((value >> kindShift) & kindMask) != tag || index >= capacity)
+        return -1;
+    if ((value >> generationShift) != generation(index))
+        return -1;
+    return index;
+}
+
+} // namespace
+
+GdiObject& gdiObjectAt(int index) {
+    ensureStock();
+    return objects[index];
+}
+
+GdiDeviceContext& gdiDeviceContextAt(int index) {
+    return deviceContexts[index];
+}
+
+int gdiFindObject(HGDIOBJ handle, GdiKind kind) {
+    ensureStock();
+    uintptr_t value = reinterpret_cast<uintptr_t>(handle);
+    int index = decode(value, uintptr_t(kind), gdiObjectCapacity,
+                       [](int i) { return objects[i].generation; });
+    if (index < 0 || objects[index].kind != kind || objects[index].deletePending)
+        return -1;
+    return index;
+}
+
+GdiKind gdiObjectKind(HGDIOBJ handle) {
+    uintptr_t tag = (reinterpret_cast<uintptr_t>(handle) >> kindShift) & kindMask;
+    for (GdiKind kind : {GdiKind::Bitmap, GdiKind::Brush, GdiKind::Pen, GdiKind::Region}) {
+        if (tag == uintptr_t(kind))
+            return gdiFindObject(handle, kind) >= 0 ? kind : GdiKind::Free;
+    }
+    return GdiKind::Free;
+}
+
+HGDIOBJ gdiObjectHandle(int index) {
+    const GdiObject& o = gdiObjectAt(index);
+    return reinterpret_cast<HGDIOBJ>(packHandle(o.generation, uintptr_t(o.kind), index));
+}
+
+int gdiAllocateObject(GdiKind kind) {
+    ensureStock();
+    int span = gdiObjectCapacity - (gdiDefaultBitmapIndex + 1);
+    for (int step = 0; step < span; ++step) {
+        int index =
+            gdiDefaultBitmapIndex + 1 + (nextObjectSlot - gdiDefaultBitmapIndex - 1 + step) % span;
+        if (objects[index].kind == GdiKind::Free) {
+            objects[index].kind = kind;
+            nextObjectSlot = index + 1;
+            return index;
+        }
+    }
+    return -1;
+}
+
+void gdiDeleteObjectAt(int index) {
+    GdiObject& o = gdiObjectAt(index);
+    if (o.stock)
+        return;
+    if (o.selections > 0)
+        o.deletePending = true;
+    else
+        freeObject(o);
+}
+
+void gdiRetainObject(int index) {
+    if (index >= 0)
+        ++gdiObjectAt(index).selections;
+}
+
+void gdiReleaseObject(int index) {
+    if (index < 0)
+        return;
+    GdiObject& o = gdiObjectAt(index);
+    if (--o.selections == 0 && o.deletePending)
+        freeObject(o);
+}
+
+int gdiFindDeviceContext(HDC dc) {
+    uintptr_t value = reinterpret_cast<uintptr_t>(dc);
+    int index = decode(value, deviceContextTag, gdiDeviceContextCapacity,
+                       [](int i) { return deviceContexts[i].generation; });
+    if (index < 0 || deviceContexts[index].kind == GdiKind::Free)
+        return -1;
+    return index;
+}
+
+HDC gdiDeviceContextHandle(int index) {
+    return reinterpret_cast<HDC>(
+        packHandle(deviceContexts[index].generation, deviceContextTag, index));
+}
+
+int gdiAllocateDeviceContext(GdiKind kind) {
+    for (int step = 0; step < gdiDeviceContextCapacity; ++step) {
+        int index = (nextDeviceContextSlot + step) % gdiDeviceContextCapacity;
+        if (deviceContexts[index].kind == GdiKind::Free) {
+            deviceContexts[index].kind = kind;
+            nextDeviceContextSlot = index + 1;
+            return index;
+        }
+    }
+    return -1;
+}
+
+void gdiFreeDeviceContext(int index) {
+    GdiDeviceContext& dc = deviceContexts[index];
+    gdiReleaseObject(dc.bitmap);
+    gdiReleaseObject(dc.brush);
+    gdiReleaseObject(dc.pen);
+    uint32_t generation = dc.generation;
+    dc = GdiDeviceContext{};
+    dc.generation = generation;
+    bumpGeneration(dc.generation);
+}

@@ -1,0 +1,86 @@
+// The records behind GDI handles: fixed tables of device contexts and of
+// drawing objects (bitmaps, brushes, pens, regions). A handle carries a kind,
+// a table index and the slot's generation; decoding checks all three, so a
+// stale handle or a handle of another kind is refused and never dereferenced.
+//
+// Deleting an object that is still selected into a device context is
+// deferred: DeleteObject succeeds and the handle goes stale at once, but the
+// record (and a bitmap's pixel memory) lives on until the last device context
+// lets go of it, so no device context ever draws with freed memory.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class GdiKind : uint8_t { Free = 0, Bitmap, Brush, Pen, Region, MemoryDC, WindowDC };
+
+struct GdiObject {
+    uint32_t generation = 1;
+    GdiKind kind = GdiKind::Free;
+    bool stock = false;         // never freed; DeleteObject leaves it alone
+    bool deletePending = false; // deleted while selected: freed at the last release
+    int32_t selections = 0;     // device contexts that hold this object
+
+    // Brushes and pens.
+    bool paintsNothing = false; // NULL_BRUSH, NULL_PEN
+    COLORREF colour = 0;
+    uint32_t pixel = 0; // the colour as a 0x00RRGGBB pixel
+
+    // Bitmaps.
+    uint32_t* pixels = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::string traceLines; // recorded drawing, written when the bitmap is shown
+
+    // Regions: the contours as created, which both the fill and the recorder use.
+    std::vector<POINT> regionPoints;
+    std::vector<INT> regionCounts;
+    int regionMode = ALTERNATE;
+};
+
+struct GdiDeviceContext {
+    uint32_t generation = 1;
+    GdiKind kind = GdiKind::Free; // MemoryDC or WindowDC while in use
+    int32_t bitmap = -1;          // selected bitmap, or the window's target bitmap
+    int32_t brush = -1;
+    int32_t pen = -1;
+    int fillMode = ALTERNATE;
+    int64_t originX = 0; // where the context's (0, 0) lies in the bitmap
+    int64_t originY = 0;
+    POINT current = {0, 0};
+    char traceName[32] = {};
+};
+
+constexpr int gdiObjectCapacity = 4096;
+constexpr int gdiDeviceContextCapacity = 512;
+
+// Stock objects occupy the first slots, in GetStockObject's index order, and
+// the 1 x 1 bitmap every fresh memory context holds follows them.
+constexpr int gdiStockCount = NULL_PEN + 1;
+constexpr int gdiDefaultBitmapIndex = gdiStockCount;
+
+GdiObject& gdiObjectAt(int index);
+GdiDeviceContext& gdiDeviceContextAt(int index);
+
+// Index of the live object the handle names when it is of `kind`, else -1.
+int gdiFindObject(HGDIOBJ handle, GdiKind kind);
+// The kind of the live object a handle names (Free when none).
+GdiKind gdiObjectKind(HGDIOBJ handle);
+HGDIOBJ gdiObjectHandle(int index);
+
+// A free object slot made live with `kind`, or -1 when the table is full.
+int gdiAllocateObject(GdiKind kind);
+// Ends an object's life now or, while it is selected, at its last release.
+void gdiDeleteObjectAt(int index);
+void gdiRetainObject(int index);
+void gdiReleaseObject(int index);
+
+// Index of the live device context the handle names, else -1.
+int gdiFindDeviceContext(HDC dc);
+HDC gdiDeviceContextHandle(int index);
+int gdiAllocateDeviceContext(GdiKind kind);
+// Releases everything the context holds and frees its slot.
+void gdiFreeDeviceContext(int index);

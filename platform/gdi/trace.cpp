@@ -1,0 +1,158 @@
+#include "platform/gdi/trace.h"
+
+#include "platform/gdi/object_table.h"
+#include "platform/gdi/trace_record.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+
+bool gdiTraceActive = false;
+
+namespace {
+
+GdiTraceSink traceSink = nullptr;
+void* traceContext = nullptr;
+std::string lineText; // reused, so a traced call allocates only while it grows
+
+void appendNumber(long long value) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    lineText.push_back(' ');
+    lineText.append(digits, end);
+}
+
+void appendColour(COLORREF colour) {
+    static const char hex[] = "0123456789abcdef";
+    char text[7] = {};
+    int channels[3] = {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+    for (int i = 0; i < 3; ++i) {
+        text[2 * i] = hex[channels[i] >> 4];
+        text[2 * i + 1] = hex[channels[i] & 15];
+    }
+    lineText.push_back(' ');
+    lineText.append(text, 6);
+}
+
+void appendPoints(const POINT* points, long long count) {
+    for (long long i = 0; i < count; ++i) {
+        appendNumber(points[i].x);
+        appendNumber(points[i].y);
+    }
+}
+
+void emit(const char* line) {
+    traceSink(line, traceContext);
+}
+
+// A window context's line is written now; a memory context's line waits with
+// its bitmap until the bitmap is shown in a window.
+void route(int dc) {
+    const GdiDeviceContext& context = gdiDeviceContextAt(dc);
+    if (context.kind == GdiKind::WindowDC) {
+        emit(lineText.c_str());
+        return;
+    }
+    std::string& held = gdiObjectAt(context.bitmap).traceLines;
+    held.append(lineText);
+    held.push_back('\n');
+}
+
+void writeHeldLines(std::string& held) {
+    size_t start = 0;
+    while (start < held.size()) {
+        size_t end = held.find('\n', start);
+        held[end] = '\0';
+        emit(held.c_str() + start);
+        start = end + 1;
+    }
+    held.clear();
+}
+
+bool isWholeBitmap(int dc, int x, int y, int width, int height) {
+    const GdiObject& bitmap = gdiObjectAt(gdiDeviceContextAt(dc).bitmap);
+    return x == 0 && y == 0 && width == bitmap.width && height == bitmap.height;
+}
+
+} // namespace
+
+void gdiSetTraceSink(GdiTraceSink sink, void* context) {
+    traceSink = sink;
+    traceContext = context;
+    gdiTraceActive = sink != nullptr;
+    // A new recording starts clean: nothing held from before is written.
+    for (int i = 0; i < gdiObjectCapacity; ++i)
+        std::string().swap(gdiObjectAt(i).traceLines);
+}
+
+void gdiTraceMark(const char* line) {
+    if (gdiTraceActive && line != nullptr)
+        emit(line);
+}
+
+void gdiTraceNameSource(HDC dc, const char* name) {
+    int index = gdiFindDeviceContext(dc);
+    if (index < 0)
+        return;
+    char* slot = gdiDeviceContextAt(index).traceName;
+    size_t capacity = sizeof gdiDeviceContextAt(index).traceName;
+    slot[0] = '\0';
+    if (name != nullptr)
+        std::strncat(slot, name, capacity - 1);
+}
+
+void gdiTracePolygon(int dc, COLORREF brush, const POINT* points, int count) {
+    lineText.assign("polygon");
+    appendColour(brush);
+    appendPoints(points, count);
+    route(dc);
+}
+
+void gdiTraceRegion(int dc, COLORREF brush, int region) {
+    const GdiObject& r = gdiObjectAt(region);
+    lineText.assign("region");
+    appendColour(brush);
+    appendNumber((long long)r.regionCounts.size());
+    for (INT count : r.regionCounts)
+        appendNumber(count);
+    appendPoints(r.regionPoints.data(), (long long)r.regionPoints.size());
+    route(dc);
+}
+
+void gdiTraceLine(int dc, POINT from, POINT to) {
+    lineText.assign("line");
+    appendNumber(from.x);
+    appendNumber(from.y);
+    appendNumber(to.x);
+    appendNumber(to.y);
+    route(dc);
+}
+
+// A copy names its source: "copy NAME" for a named context, "copy window"
+// for a window's context, and "copy memory" for any other memory context,
+// except that the whole of a memory bitmap copied to a window writes the
+// "frame" line and then the lines held for the bitmap.
+void gdiTraceCopy(int dest, int x, int y, int width, int height, int source, int sourceX,
+                  int sourceY) {
+    const GdiDeviceContext& from = gdiDeviceContextAt(source);
+    const GdiDeviceContext& to = gdiDeviceContextAt(dest);
+    if (from.traceName[0] == '\0' && from.kind == GdiKind::MemoryDC &&
+        to.kind == GdiKind::WindowDC && isWholeBitmap(source, sourceX, sourceY, width, height)) {
+        lineText.assign("frame");
+        appendNumber(width);
+        appendNumber(height);
+        appendNumber(x);
+        appendNumber(y);
+        emit(lineText.c_str());
+        writeHeldLines(gdiObjectAt(from.bitmap).traceLines);
+        return;
+    }
+    lineText.assign("copy ");
+    if (from.traceName[0] != '\0')
+        lineText.append(from.traceName);
+    else
+        lineText.append(from.kind == GdiKind::WindowDC ? "window" : "memory");
+    appendNumber(sourceX);
+    appendNumber(sourceY);
+    route(dest);
+}
