@@ -7,6 +7,12 @@
 constexpr int shapeNameBytes = 9; // code page 932 bytes, without the zero
 constexpr int shapeRecordMaxPoints = 45;
 constexpr int shapeRecordMaxContours = 13;
+// A record's value text, with its commas, fits in 511 characters: the slot
+// loader reads it into 512 bytes, the catalogue reader into 255.
+constexpr int shapeValueMaxLength = 511;
+constexpr int catalogValueMaxLength = 254;
+// The terminator text of the shape list, as the string table holds it.
+inline constexpr char shapeListEndText[] = "ZAHYO-END";
 
 struct ShapeRecord {
     char name[shapeNameBytes + 1];
@@ -19,10 +25,17 @@ struct ShapeRecord {
     int32_t fieldCount; // number of fields the text held, the name included
 };
 
-// Reads a record's value text (at most `length` bytes of it) into `record`.
-// Fields beyond what the record can hold are counted but not stored. Returns
-// false when the first field is the list's terminator text.
-bool parseShapeRecord(const char* text, int length, ShapeRecord* record);
+// Reads a record's value text (at most `length` bytes of it, and never more
+// than the 511 characters a record can have) into `record`. Fields beyond
+// what the record can hold are counted but not stored: points after the
+// record's own point count N and after point 45. Returns false when the first
+// field is `terminator` without regard to case (the record is then left
+// empty).
+bool parseShapeRecord(const char* text, int length, const char* terminator, ShapeRecord* record);
+// The same with the list's terminator text "ZAHYO-END".
+inline bool parseShapeRecord(const char* text, int length, ShapeRecord* record) {
+    return parseShapeRecord(text, length, shapeListEndText, record);
+}
 
 // Whether the record fits the viewer's shape model: 3 to 45 points, 1 to 13
 // contours whose ranges cover the points 1 to N exactly once, coordinates

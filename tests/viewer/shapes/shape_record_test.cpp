@@ -1,0 +1,137 @@
+#include "tests/viewer/shapes/shape_test_records.h"
+#include "viewer/shapes/shape_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+ShapeRecord parsed(const std::string& text) {
+    ShapeRecord record;
+    EXPECT_TRUE(parseShapeRecord(text.data(), static_cast<int>(text.size()), &record)) << text;
+    return record;
+}
+
+struct NamedRecord {
+    const char* what;
+    std::string text;
+};
+
+void expectSameRecord(const ShapeRecord& a, const ShapeRecord& b) {
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+}
+
+TEST(ShapeRecordText, ExampleSquareWithHole) {
+    ShapeRecord record = parsed(squareWithHole);
+    EXPECT_STREQ(record.name, "\x81\xa0");
+    EXPECT_EQ(record.pointCount, 8);
+    const int32_t header[6] = {1, 1, 0, 0, 0, 2};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(record.header[i], header[i]) << i;
+    }
+    EXPECT_EQ(record.contourFirst[1], 1);
+    EXPECT_EQ(record.contourLast[1], 4);
+    EXPECT_EQ(record.contourFirst[2], 5);
+    EXPECT_EQ(record.contourLast[2], 8);
+    const int32_t x[9] = {0, 40, 40, -40, -40, 20, 20, -20, -20};
+    const int32_t y[9] = {0, 40, -40, -40, 40, 20, -20, -20, 20};
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(record.x[k], x[k]) << k;
+        EXPECT_EQ(record.y[k], y[k]) << k;
+    }
+    EXPECT_EQ(record.fieldCount, 50);
+    EXPECT_TRUE(shapeFitsModel(record));
+}
+
+TEST(ShapeRecordText, EmptyFieldsDoNotShiftTheFields) {
+    ShapeRecord example = parsed(squareWithHole);
+    std::string withDoubleComma = squareWithHole;
+    withDoubleComma.insert(std::strlen("\x81\xa0,8"), ",");
+    expectSameRecord(parsed(withDoubleComma), example);
+    expectSameRecord(parsed("," + squareWithHole + ",,"), example);
+}
+
+TEST(ShapeRecordText, ExtraFieldsAreCountedNotStored) {
+    ShapeRecord record = parsed(squareWithHole + ",77,88,99");
+    EXPECT_EQ(record.fieldCount, 53);
+    EXPECT_EQ(record.x[9], 0);
+    EXPECT_TRUE(shapeFitsModel(record));
+}
+
+TEST(ShapeRecordText, TerminatorInAnyCaseIsNoRecord) {
+    for (const char* text : {"ZAHYO-END", "zahyo-end", "Zahyo-End,3,0,1"}) {
+        ShapeRecord record;
+        EXPECT_FALSE(parseShapeRecord(text, static_cast<int>(std::strlen(text)), &record)) << text;
+        EXPECT_EQ(record.pointCount, 0);
+    }
+    ShapeRecord record;
+    EXPECT_FALSE(parseShapeRecord("END", 3, "end", &record));
+}
+
+TEST(ShapeRecordText, ReadsNoMoreThanALongestRecord) {
+    // The text goes on past 511 characters; what lies beyond is not seen.
+    std::string text = squareWithHole;
+    text.replace(text.find(",8,1,"), 5, ",8," + std::string(600, '0') + "1,");
+    ShapeRecord record = parsed(text);
+    EXPECT_EQ(record.header[0], 0); // h0 is zeros up to the cut
+    EXPECT_EQ(record.fieldCount, 3);
+}
+
+TEST(ShapeModel, RecordsOutsideTheModelAreRefused) {
+    auto withField = [](int field, const std::string& value) {
+        // Replaces field `field` (1-based) of the example record.
+        std::string text = squareWithHole;
+        size_t begin = 0;
+        for (int f = 1; f < field; ++f) {
+            begin = text.find(',', begin) + 1;
+        }
+        size_t end = text.find(',', begin);
+        return text.replace(begin, end == std::string::npos ? std::string::npos : end - begin,
+                            value);
+    };
+    const NamedRecord cases[] = {
+        {"no fields", ""},
+        {"only a name", "\x81\xa0"},
+        {"two points", withField(2, "2")},
+        {"46 points", withField(2, "46")},
+        {"negative point count", withField(2, "-8")},
+        {"no contours", withField(8, "0")},
+        {"14 contours", withField(8, "14")},
+        {"contour starting at 0", withField(9, "0")},
+        {"contour ending before its start", withField(10, "0")},
+        {"contour past the last point", withField(12, "9")},
+        {"contours overlapping", withField(11, "4")},
+        {"a point in no contour", withField(12, "7")},
+        {"one contour where two cover the points", withField(8, "1")},
+        {"x beyond 9999", withField(35, "10000")},
+        {"y below -9999", withField(50, "-10000")},
+        {"a missing coordinate", squareWithHole.substr(0, squareWithHole.rfind(','))},
+        {"saturated coordinate", withField(36, "1e20")},
+    };
+    for (const NamedRecord& c : cases) {
+        ShapeRecord record;
+        parseShapeRecord(c.text.data(), static_cast<int>(c.text.size()), &record);
+        EXPECT_FALSE(shapeFitsModel(record)) << c.what;
+    }
+}
+
+TEST(ShapeModel, LimitsOfTheModelAreAccepted) {
+    const NamedRecord cases[] = {
+        {"the example", squareWithHole},
+        {"a triangle", triangle("T")},
+        {"coordinates at the limits", triangle("T", 9999 - 20)},
+        {"contours in any order",
+         [] {
+             std::string text = squareWithHole;
+             text.replace(text.find(",1,4,5,8,"), 9, ",5,8,1,4,");
+             return text;
+         }()},
+    };
+    for (const NamedRecord& c : cases) {
+        EXPECT_TRUE(shapeFitsModel(parsed(c.text))) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "viewer/shapes/shape_record.h"
+
+#include "viewer/shapes/shape_text.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int nameField = 1;
+constexpr int pointCountField = 2;
+constexpr int firstHeaderField = 3;      // h0 to h5: fields 3 to 8
+constexpr int firstContourField = 9;     // 13 pairs (first, last): fields 9 to 34
+constexpr int firstCoordinateField = 35; // pairs (x, y) of points 1 to N
+constexpr int coordinateLimit = 9999;
+
+// Stores number field `field` (2 and up) where the record format puts it.
+void storeNumberField(ShapeRecord* record, int field, int32_t value) {
+    if (field == pointCountField) {
+        record->pointCount = value;
+    } else if (field < firstContourField) {
+        record->header[field - firstHeaderField] = value;
+    } else if (field < firstCoordinateField) {
+        int pairIndex = field - firstContourField;
+        int contour = pairIndex / 2 + 1;
+        (pairIndex % 2 == 0 ? record->contourFirst : record->contourLast)[contour] = value;
+    } else {
+        int pairIndex = field - firstCoordinateField;
+        int point = pairIndex / 2 + 1;
+        // Points beyond the record's own count, or beyond 45, are extra fields.
+        if (point <= record->pointCount && point <= shapeRecordMaxPoints) {
+            (pairIndex % 2 == 0 ? record->x : record->y)[point] = value;
+        }
+    }
+}
+
+bool contoursCoverPoints(const ShapeRecord& record) {
+    int count = record.pointCount;
+    bool covered[shapeRecordMaxPoints + 1] = {};
+    int coveredCount = 0;
+    for (int c = 1; c <= record.header[5]; ++c) {
+        int first = record.contourFirst[c];
+        int last = record.contourLast[c];
+        if (first < 1 || first > last || last > count) {
+            return false;
+        }
+        for (int k = first; k <= last; ++k) {
+            if (covered[k]) {
+                return false;
+            }
+            covered[k] = true;
+            ++coveredCount;
+        }
+    }
+    return coveredCount == count;
+}
+
+} // namespace
+
+bool parseShapeRecord(const char* text, int length, const char* terminator, ShapeRecord* record) {
+    std::memset(record, 0, sizeof *record);
+    if (text == nullptr) {
+        return true;
+    }
+    if (length > shapeValueMaxLength) {
+        length = shapeValueMaxLength;
+    }
+    FieldCursor fields{text, text + (length > 0 ? length : 0)};
+    const char* begin;
+    int fieldLength;
+    while (fields.nextField(begin, fieldLength)) {
+        int field = ++record->fieldCount;
+        if (field == nameField) {
+            if (terminator != nullptr && fieldIsTerminator(begin, fieldLength, terminator)) {
+                std::memset(record, 0, sizeof *record);
+                return false;
+            }
+            copyShapeName(begin, fieldLength, record->name);
+        } else {
+            storeNumberField(record, field, readNumberField(begin, fieldLength));
+        }
+    }
+    return true;
+}
+
+bool shapeFitsModel(const ShapeRecord& record) {
+    int count = record.pointCount;
+    if (count < 3 || count > shapeRecordMaxPoints) {
+        return false;
+    }
+    if (record.header[5] < 1 || record.header[5] > shapeRecordMaxContours) {
+        return false;
+    }
+    if (record.fieldCount < firstCoordinateField - 1 + 2 * count) {
+        return false;
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (record.x[k] < -coordinateLimit || record.x[k] > coordinateLimit ||
+            record.y[k] < -coordinateLimit || record.y[k] > coordinateLimit) {
+            return false;
+        }
+    }
+    return contoursCoverPoints(record);
+}
