@@ -1,0 +1,53 @@
+// A window's back buffer: one client-sized bitmap that the window's device
+// contexts draw on and that a presenter shows.
+#include "platform/user/window_buffer.h"
+#include "platform/gdi/surface.h"
+#include "platform/user/window_geometry.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void copyOverlap(HBITMAP from, HBITMAP to) {
+    GdiPixels source{};
+    GdiPixels target{};
+    if (!gdiBitmapPixels(from, &source) || !gdiBitmapPixels(to, &target)) {
+        return;
+    }
+    int width = std::min(source.width, target.width);
+    int height = std::min(source.height, target.height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(target.pixels + static_cast<size_t>(y) * target.width,
+                    source.pixels + static_cast<size_t>(y) * source.width,
+                    static_cast<size_t>(width) * sizeof(uint32_t));
+    }
+}
+
+bool bufferFits(const UserWindow& window) {
+    GdiPixels pixels{};
+    if (!gdiBitmapPixels(window.backBuffer, &pixels)) {
+        return false;
+    }
+    return pixels.width == std::max(1, clientWidth(window)) &&
+           pixels.height == std::max(1, clientHeight(window));
+}
+
+} // namespace
+
+void fitBackBuffer(UserWindow& window) {
+    if (bufferFits(window)) {
+        return;
+    }
+    HBITMAP fresh = createPlainBitmap(clientWidth(window), clientHeight(window));
+    if (window.backBuffer != nullptr) {
+        copyOverlap(window.backBuffer, fresh);
+        retireBitmap(window.backBuffer);
+    }
+    window.backBuffer = fresh;
+}
+
+void releaseBackBuffer(UserWindow& window) {
+    retireBitmap(window.backBuffer);
+    window.backBuffer = nullptr;
+}
