@@ -55,13 +55,13 @@ bool allBehind(const FacePlane& plane, const FaceCorners& face) {
 } // namespace
 
 bool facesInFront(int slot, int reference, int candidate, const FaceBox& referenceBox,
-                  const FaceBox& candidateBox, FacePlane& referencePlane,
-                  FacePlane& candidatePlane) {
+                  const FaceBox& candidateBox, FacePlane& referencePlane, FacePlane& candidatePlane,
+                  ScreenRounding& rounding) {
     if (neighbours(slot, reference, candidate) || !boxesOverlap(referenceBox, candidateBox)) {
         return false;
     }
-    const FaceCorners referenceCorners = faceCorners(slot, reference);
-    const FaceCorners candidateCorners = faceCorners(slot, candidate);
+    FaceCorners referenceCorners = faceCorners(slot, reference);
+    FaceCorners candidateCorners = faceCorners(slot, candidate);
     if (!referencePlane.known) {
         referencePlane = facePlane(referenceCorners);
     }
@@ -81,6 +81,8 @@ bool facesInFront(int slot, int reference, int candidate, const FaceBox& referen
     if (nearCount == 4) {
         return false;
     }
+    roundCorners(slot, referenceCorners, rounding);
+    roundCorners(slot, candidateCorners, rounding);
     if (candidateNearerAtCrossing(referenceCorners, candidateCorners)) {
         return true;
     }

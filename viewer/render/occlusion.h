@@ -3,6 +3,8 @@
 // it.
 #pragma once
 
+#include "viewer/render/scene.h"
+
 // The screen rectangle of a face: least and greatest projected x and y of its
 // four corners.
 struct FaceBox {
@@ -24,10 +26,21 @@ struct FacePlane {
     bool known;
 };
 
+// The slot's projected points with x and y rounded to 13 significant digits,
+// as the edge crossings compare them; each point is rounded at its first use
+// and kept for all the tests of one ordering.
+struct ScreenRounding {
+    double x[maxProjected + 1];
+    double y[maxProjected + 1];
+    bool known[maxProjected + 1];
+};
+
+void clearScreenRounding(ScreenRounding& rounding);
+
 // True when the candidate face covers the reference face somewhere and is to
 // be painted after it. Both faces are facing side faces of `slot` whose
 // corners lie within the slot's projected points. Fills the planes it needs
 // and leaves everything else unchanged.
 bool facesInFront(int slot, int reference, int candidate, const FaceBox& referenceBox,
-                  const FaceBox& candidateBox, FacePlane& referencePlane,
-                  FacePlane& candidatePlane);
+                  const FaceBox& candidateBox, FacePlane& referencePlane, FacePlane& candidatePlane,
+                  ScreenRounding& rounding);

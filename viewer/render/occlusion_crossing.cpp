@@ -30,10 +30,10 @@ Edge makeEdge(const FaceCorner& from, const FaceCorner& to) {
     Edge edge;
     edge.from = from;
     edge.to = to;
-    edge.x1 = roundToDigits(from.x, screenDigits);
-    edge.y1 = roundToDigits(from.y, screenDigits);
-    edge.x2 = roundToDigits(to.x, screenDigits);
-    edge.y2 = roundToDigits(to.y, screenDigits);
+    edge.x1 = from.screenX;
+    edge.y1 = from.screenY;
+    edge.x2 = to.screenX;
+    edge.y2 = to.screenY;
     edge.vertical = edge.x1 == edge.x2;
     edge.slope = 0.0;
     edge.offset = 0.0;
@@ -101,6 +101,21 @@ double depthAt(const Edge& edge, double x, double y) {
     return (a.z - g * a.y) + g * y;
 }
 
+// Whether depth f is less than depth e once both are rounded to 12 digits.
+// Rounding never reverses an order, so f not below e stays not below, and f
+// below e by far more than the rounding can move either stays below; only
+// depths closer than that are rounded and compared.
+bool nearerAfterRounding(double depthF, double depthE) {
+    if (!(depthF < depthE)) {
+        return false;
+    }
+    const double scale = (depthE < 0.0 ? -depthE : depthE) + (depthF < 0.0 ? -depthF : depthF);
+    if (depthE - depthF > 1e-10 * scale) {
+        return true;
+    }
+    return roundToDigits(depthF, depthDigits) < roundToDigits(depthE, depthDigits);
+}
+
 bool candidateNearer(const Edge& e, const Edge& f) {
     if (rectanglesApart(e, f)) {
         return false;
@@ -113,9 +128,7 @@ bool candidateNearer(const Edge& e, const Edge& f) {
     if (!withinEdgeRectangle(e, x, y) || !withinEdgeRectangle(f, x, y)) {
         return false;
     }
-    const double depthE = roundToDigits(depthAt(e, x, y), depthDigits);
-    const double depthF = roundToDigits(depthAt(f, x, y), depthDigits);
-    return depthF < depthE;
+    return nearerAfterRounding(depthAt(f, x, y), depthAt(e, x, y));
 }
 
 void makeEdges(const FaceCorners& face, Edge (&edges)[4]) {

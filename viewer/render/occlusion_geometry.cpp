@@ -1,6 +1,13 @@
 #include "viewer/render/occlusion_geometry.h"
 
+#include "viewer/render/round_digits.h"
 #include "viewer/render/scene.h"
+
+void clearScreenRounding(ScreenRounding& rounding) {
+    for (bool& known : rounding.known) {
+        known = false;
+    }
+}
 
 FaceCorners faceCorners(int slot, int face) {
     FaceCorners corners;
@@ -8,9 +15,24 @@ FaceCorners faceCorners(int slot, int face) {
     for (int i = 0; i < 4; ++i) {
         const int point = wall.quad[i];
         corners.corner[i] = {scene.projX[slot][point], scene.projY[slot][point],
-                             scene.projZ[slot][point]};
+                             scene.projZ[slot][point], 0.0, 0.0};
+        corners.point[i] = point;
     }
     return corners;
+}
+
+void roundCorners(int slot, FaceCorners& face, ScreenRounding& rounding) {
+    constexpr int screenDigits = 13;
+    for (int i = 0; i < 4; ++i) {
+        const int point = face.point[i];
+        if (!rounding.known[point]) {
+            rounding.x[point] = roundToDigits(scene.projX[slot][point], screenDigits);
+            rounding.y[point] = roundToDigits(scene.projY[slot][point], screenDigits);
+            rounding.known[point] = true;
+        }
+        face.corner[i].screenX = rounding.x[point];
+        face.corner[i].screenY = rounding.y[point];
+    }
 }
 
 FacePlane facePlane(const FaceCorners& face) {

@@ -7,15 +7,21 @@ struct FaceCorner {
     double x;
     double y;
     double z;
+    double screenX; // x and y rounded to 13 significant digits
+    double screenY;
 };
 
 // Corners C1 to C4 of a face in its drawing order; edge i runs from corner i
 // to corner i + 1, the last back to the first.
 struct FaceCorners {
     FaceCorner corner[4];
+    int point[4]; // the projected point number of each corner
 };
 
+// The corners as projected; their rounded screen values come later, from
+// roundCorners, only for faces that get as far as the edge crossings.
 FaceCorners faceCorners(int slot, int face);
+void roundCorners(int slot, FaceCorners& face, ScreenRounding& rounding);
 
 // Normal and third-corner value of the plane through C1, C2 and C3.
 FacePlane facePlane(const FaceCorners& face);

@@ -25,14 +25,15 @@ struct SideFaceWork {
     int32_t paintOrder[maxPoints + 1];
     int paintOrderCount;
     bool decidedPair[maxPoints + 1][maxPoints + 1]; // by list position
-    int comparisons;                                // calls of the occlusion test made
+    ScreenRounding rounding;
+    int comparisons; // calls of the occlusion test made
 };
 
 // The occlusion test's signature, so that the ordering can be driven by a
 // scripted answer.
 typedef bool (*FaceComparison)(int slot, int reference, int candidate, const FaceBox& referenceBox,
                                const FaceBox& candidateBox, FacePlane& referencePlane,
-                               FacePlane& candidatePlane);
+                               FacePlane& candidatePlane, ScreenRounding& rounding);
 
 // Writes faceVisible of a drawn slot from the turn of its caps' first points.
 void writeCapFlags(int slot);

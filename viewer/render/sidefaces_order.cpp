@@ -46,7 +46,7 @@ int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
         FacePlane candidatePlane = {};
         ++work.comparisons;
         if (compare(slot, referenceFace, candidateFace, work.faceBox[referenceFace],
-                    work.faceBox[candidateFace], referencePlane, candidatePlane)) {
+                    work.faceBox[candidateFace], referencePlane, candidatePlane, work.rounding)) {
             work.decidedPair[reference][b] = true;
             work.decidedPair[b][reference] = true;
             reference = b;
@@ -62,6 +62,7 @@ int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
 } // namespace
 
 void orderFacingFaces(int slot, SideFaceWork& work, FaceComparison compare) {
+    clearScreenRounding(work.rounding);
     int unplaced = work.visibleCount - work.paintOrderCount;
     for (; unplaced > 0; --unplaced) {
         const int reference = placeOneFace(slot, work, compare);

@@ -58,7 +58,9 @@ bool ask(int r, int k, const Quad& rq, const Quad& kq) {
     setFace(k, kq);
     FacePlane referencePlane = {};
     FacePlane candidatePlane = {};
-    return facesInFront(1, r, k, boxOf(rq), boxOf(kq), referencePlane, candidatePlane);
+    ScreenRounding rounding;
+    clearScreenRounding(rounding);
+    return facesInFront(1, r, k, boxOf(rq), boxOf(kq), referencePlane, candidatePlane, rounding);
 }
 
 // The reference (0..10 square, far) and a candidate overlapping its upper
@@ -150,12 +152,14 @@ TEST(FacesInFrontPlanes, UsesTheReferencePlaneItIsGiven) {
     setFace(3, nearOverlap);
     FacePlane referencePlane = {0.0, 0.0, 1.0, -100.0, true}; // z = -100: everything behind
     FacePlane candidatePlane = {};
+    ScreenRounding rounding;
+    clearScreenRounding(rounding);
     EXPECT_FALSE(facesInFront(1, 1, 3, boxOf(farSquare), boxOf(nearOverlap), referencePlane,
-                              candidatePlane));
+                              candidatePlane, rounding));
 
     FacePlane freshPlane = {};
-    EXPECT_TRUE(
-        facesInFront(1, 1, 3, boxOf(farSquare), boxOf(nearOverlap), freshPlane, candidatePlane));
+    EXPECT_TRUE(facesInFront(1, 1, 3, boxOf(farSquare), boxOf(nearOverlap), freshPlane,
+                             candidatePlane, rounding));
     EXPECT_TRUE(freshPlane.known);
     EXPECT_TRUE(candidatePlane.known);
     EXPECT_GT(candidatePlane.c, 0.0);

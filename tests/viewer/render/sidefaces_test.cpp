@@ -113,7 +113,7 @@ std::vector<std::pair<int, int>> calls;
 std::vector<int> referencePlanes;
 
 bool scriptedTest(int, int reference, int candidate, const FaceBox&, const FaceBox&,
-                  FacePlane& referencePlane, FacePlane& candidatePlane) {
+                  FacePlane& referencePlane, FacePlane& candidatePlane, ScreenRounding&) {
     calls.emplace_back(reference, candidate);
     referencePlanes.push_back(referencePlane.known ? static_cast<int>(referencePlane.a) : -1);
     if (!referencePlane.known) {
