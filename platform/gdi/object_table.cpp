@@ -17,7 +17,7 @@ constexpr uintptr_t deviceContextTag = 0xf;
 GdiObject objects[gdiObjectCapacity];
 GdiDeviceContext deviceContexts[gdiDeviceContextCapacity];
 bool stockMade = false;
-int nextObjectSlot = gdiDefaultBitmapIndex + 1;
+int nextObjectSlot = gdiDefaultBitmapIndex + 1; // where the search for a free record starts
 int nextDeviceContextSlot = 0;
 uint32_t defaultBitmapPixel = 0;
 
@@ -73,6 +73,22 @@ void freeObject(GdiObject& o) {
     bumpGeneration(o.generation);
 }
 
+// Makes the first free record at or after `hint` (wrapping round within
+// [first, N)) live with `kind`; -1 when all are in use.
+template <typename Record, int N>
+int claimFreeSlot(Record (&records)[N], int first, int& hint, GdiKind kind) {
+    int span = N - first;
+    for (int step = 0; step < span; ++step) {
+        int index = first + (hint - first + step) % span;
+        if (records[index].kind == GdiKind::Free) {
+            records[index].kind = kind;
+            hint = index + 1 < N ? index + 1 : first;
+            return index;
+        }
+    }
+    return -1;
+}
+
 // Decodes a handle to its slot index when tag and generation match the slot.
 int decode(uintptr_t value, uintptr_t tag, int capacity, uint32_t generation(int)) {
     int index = int(value & indexMask);
@@ -120,17 +136,7 @@ HGDIOBJ gdiObjectHandle(int index) {
 
 int gdiAllocateObject(GdiKind kind) {
     ensureStock();
-    int span = gdiObjectCapacity - (gdiDefaultBitmapIndex + 1);
-    for (int step = 0; step < span; ++step) {
-        int index =
-            gdiDefaultBitmapIndex + 1 + (nextObjectSlot - gdiDefaultBitmapIndex - 1 + step) % span;
-        if (objects[index].kind == GdiKind::Free) {
-            objects[index].kind = kind;
-            nextObjectSlot = index + 1;
-            return index;
-        }
-    }
-    return -1;
+    return claimFreeSlot(objects, gdiDefaultBitmapIndex + 1, nextObjectSlot, kind);
 }
 
 void gdiDeleteObjectAt(int index) {
@@ -171,15 +177,7 @@ HDC gdiDeviceContextHandle(int index) {
 }
 
 int gdiAllocateDeviceContext(GdiKind kind) {
-    for (int step = 0; step < gdiDeviceContextCapacity; ++step) {
-        int index = (nextDeviceContextSlot + step) % gdiDeviceContextCapacity;
-        if (deviceContexts[index].kind == GdiKind::Free) {
-            deviceContexts[index].kind = kind;
-            nextDeviceContextSlot = index + 1;
-            return index;
-        }
-    }
-    return -1;
+    return claimFreeSlot(deviceContexts, 0, nextDeviceContextSlot, kind);
 }
 
 void gdiFreeDeviceContext(int index) {

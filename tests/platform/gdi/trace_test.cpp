@@ -1,0 +1,92 @@
+// The drawing recorder: which lines each drawing call writes, and when.
+#include "memory_surface.h"
+#include "platform/gdi/trace.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class Recorder : public ::testing::Test {
+  protected:
+    void SetUp() override { gdiSetTraceSink(&collect, &lines); }
+    void TearDown() override { gdiSetTraceSink(nullptr, nullptr); }
+
+    static void collect(const char* line, void* context) {
+        static_cast<std::vector<std::string>*>(context)->push_back(line);
+    }
+
+    static void polygonWith(HDC dc, COLORREF colour, std::vector<POINT> points) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        HGDIOBJ old = SelectObject(dc, brush);
+        Polygon(dc, points.data(), int(points.size()));
+        SelectObject(dc, old);
+        DeleteObject(brush);
+    }
+
+    std::vector<std::string> lines;
+    MemorySurface screen{40, 30};
+};
+
+TEST_F(Recorder, WindowDrawingIsWrittenAtOnceEvenWhenItChangesNoPixel) {
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
+    gdiTraceMark("paint");
+    polygonWith(window, RGB(0x12, 0xab, 0x0f), {{0, 0}, {40, 0}, {40, 30}, {0, 30}});
+    polygonWith(window, RGB(0, 0, 0), {{5, 5}, {5, 5}, {5, 5}, {5, 5}});
+    MoveToEx(window, -100, 7, nullptr);
+    LineTo(window, 9, -2000000000);
+    LineTo(window, 9, -2000000000);
+    EXPECT_EQ(lines, (std::vector<std::string>{"paint", "polygon 12ab0f 0 0 40 0 40 30 0 30",
+                                               "polygon 000000 5 5 5 5 5 5 5 5",
+                                               "line -100 7 9 -2000000000",
+                                               "line 9 -2000000000 9 -2000000000"}));
+    gdiDeleteWindowDC(window);
+}
+
+TEST_F(Recorder, FrameDrawingIsHeldUntilTheWholeBitmapIsShown) {
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
+    MemorySurface snapshot(40, 30);
+    gdiTraceNameSource(snapshot.dc(), "snapshot");
+    gdiTraceMark("tick 1");
+    MemorySurface frame(12, 9);
+    BitBlt(frame.dc(), 0, 0, 12, 9, snapshot.dc(), 7, 8, SRCCOPY);
+    BitBlt(frame.dc(), 0, 0, 12, 9, window, 3, 4, SRCCOPY);
+    POINT points[6] = {{1, 1}, {5, 1}, {5, 5}, {2, 2}, {3, 2}, {2, 3}};
+    INT counts[2] = {4, 2};
+    HRGN region = CreatePolyPolygonRgn(points, counts, 2, ALTERNATE);
+    PaintRgn(frame.dc(), region);
+    DeleteObject(region);
+    EXPECT_EQ(lines, std::vector<std::string>{"tick 1"}); // nothing yet
+    BitBlt(window, 3, 4, 12, 9, frame.dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tick 1", "frame 12 9 3 4", "copy snapshot 7 8",
+                                               "copy window 3 4",
+                                               "region ffffff 2 4 2 1 1 5 1 5 5 2 2 3 2 2 3"}));
+    gdiDeleteWindowDC(window);
+}
+
+TEST_F(Recorder, PartlyShownOrNeverShownBitmapsWriteNoFrame) {
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
+    {
+        MemorySurface frame(12, 9);
+        polygonWith(frame.dc(), RGB(0, 0, 0), {{0, 0}, {12, 0}, {12, 9}});
+        BitBlt(window, 0, 0, 11, 9, frame.dc(), 0, 0, SRCCOPY);
+        BitBlt(window, 0, 0, 12, 9, frame.dc(), 1, 0, SRCCOPY);
+    }
+    MemorySurface neverShown(5, 5);
+    polygonWith(neverShown.dc(), RGB(0, 0, 0), {{0, 0}, {5, 0}, {5, 5}});
+    EXPECT_EQ(lines, (std::vector<std::string>{"copy memory 0 0", "copy memory 1 0"}));
+    gdiDeleteWindowDC(window);
+}
+
+TEST_F(Recorder, SwitchedOffWritesNothing) {
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
+    gdiSetTraceSink(nullptr, nullptr);
+    gdiTraceMark("paint");
+    polygonWith(window, RGB(0, 0, 0), {{0, 0}, {4, 0}, {4, 4}});
+    EXPECT_TRUE(lines.empty());
+    gdiDeleteWindowDC(window);
+}
+
+} // namespace

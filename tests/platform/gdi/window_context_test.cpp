@@ -1,0 +1,67 @@
+// Window device contexts draw onto a target bitmap with their origin shifted
+// inside it, and copies from them read the target at that shift.
+#include "memory_surface.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WindowContext, DrawsAtItsOriginInsideTheTarget) {
+    MemorySurface screen(8, 6);
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 3, 2);
+    ASSERT_NE(window, nullptr);
+    MoveToEx(window, -3, 0, nullptr);
+    LineTo(window, 2, 0); // client (-3..1, 0): screen (0..4, 2)
+    MoveToEx(window, 1, 3, nullptr);
+    LineTo(window, 1, 9); // clipped at the screen's bottom, not at any client size
+    EXPECT_EQ(screen.picture(), "........\n"
+                                "........\n"
+                                "#####...\n"
+                                "........\n"
+                                "........\n"
+                                "....#...\n");
+    gdiDeleteWindowDC(window);
+}
+
+TEST(WindowContext, CopyFromItReadsTheTargetAtTheOrigin) {
+    // The desktop snapshot is taken this way: a block of the screen copied
+    // from a window context whose origin is the client's place on the screen.
+    MemorySurface screen(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            screen.set(x, y, uint32_t(10 * y + x));
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 2, 1);
+    MemorySurface snapshot(3, 3, 0xabcdef);
+    ASSERT_TRUE(BitBlt(snapshot.dc(), 0, 0, 3, 3, window, 0, 0, SRCCOPY));
+    uint32_t expected[3][3] = {{12, 13, 14}, {22, 23, 24}, {32, 33, 34}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(snapshot.at(x, y), expected[y][x]) << x << "," << y;
+    gdiDeleteWindowDC(window);
+}
+
+TEST(WindowContext, TargetBitmapOutlivesItsDeletionWhileAContextDrawsOnIt) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP backBuffer = CreateCompatibleBitmap(dc, 4, 4);
+    HDC window = gdiCreateWindowDC(backBuffer, 0, 0);
+    EXPECT_TRUE(DeleteObject(backBuffer));
+    POINT all[4] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    EXPECT_TRUE(Polygon(window, all, 4)); // no use of freed memory (checked by ASan)
+    EXPECT_EQ(gdiCreateWindowDC(backBuffer, 0, 0), nullptr);
+    gdiDeleteWindowDC(window);
+    DeleteDC(dc);
+}
+
+TEST(BitmapPixels, SharesTheMemoryThatDrawingChanges) {
+    MemorySurface s(3, 2, 0);
+    GdiPixels pixels;
+    ASSERT_TRUE(gdiBitmapPixels(s.bitmap(), &pixels));
+    EXPECT_EQ(pixels.width, 3);
+    EXPECT_EQ(pixels.height, 2);
+    s.paintAll(RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(pixels.pixels[5], 0x123456u); // 0x00RRGGBB, rows packed
+    EXPECT_FALSE(gdiBitmapPixels(nullptr, &pixels));
+    EXPECT_EQ(pixels.pixels, nullptr);
+}
+
+} // namespace
