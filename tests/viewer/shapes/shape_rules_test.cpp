@@ -1,0 +1,196 @@
+#include "viewer/shapes/shape_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FigurePoints {
+    bool outer;
+    std::vector<std::pair<int, int>> points;
+};
+
+// A shape of the given figures, numbered in the order given; outer figures
+// take h1 upwards, unused entries hold 0.
+ShapeRecord shapeOf(const std::vector<FigurePoints>& figures) {
+    ShapeRecord shape;
+    std::memset(&shape, 0, sizeof shape);
+    int outerCount = 0;
+    for (const FigurePoints& figure : figures) {
+        int contour = ++shape.header[5];
+        shape.contourFirst[contour] = shape.pointCount + 1;
+        for (auto [x, y] : figure.points) {
+            ++shape.pointCount;
+            shape.x[shape.pointCount] = x;
+            shape.y[shape.pointCount] = y;
+        }
+        shape.contourLast[contour] = shape.pointCount;
+        if (figure.outer) {
+            shape.header[++outerCount] = shape.contourFirst[contour];
+        }
+    }
+    return shape;
+}
+
+const FigurePoints bigSquare{true, {{40, 40}, {40, -40}, {-40, -40}, {-40, 40}}};
+const FigurePoints smallHole{false, {{10, 10}, {10, -10}, {-10, -10}, {-10, 10}}};
+
+struct RuleCase {
+    const char* what;
+    ShapeRecord shape;
+    ShapeRule expected;
+};
+
+ShapeRecord withPointCount(ShapeRecord shape, int count) {
+    shape.pointCount = count;
+    return shape;
+}
+
+ShapeRecord withContourCount(ShapeRecord shape, int count) {
+    shape.header[5] = count;
+    return shape;
+}
+
+ShapeRecord withRange(ShapeRecord shape, int contour, int first, int last) {
+    shape.contourFirst[contour] = first;
+    shape.contourLast[contour] = last;
+    return shape;
+}
+
+std::vector<RuleCase> ruleCases() {
+    const ShapeRecord squareWithHole = shapeOf({bigSquare, smallHole});
+    return {
+        {"square with a hole", squareWithHole, ShapeRule::Kept},
+        {"triangle", shapeOf({{true, {{0, 30}, {30, -30}, {-30, -30}}}}), ShapeRule::Kept},
+        // The ray from the hole's first point runs through the diamond's
+        // corner (40, 0): counted once, the hole is inside.
+        {"hole level with a corner",
+         shapeOf({{true, {{40, 0}, {0, -40}, {-40, 0}, {0, 40}}},
+                  {false, {{-10, 0}, {0, -10}, {10, 0}, {0, 10}}}}),
+         ShapeRule::Kept},
+        {"hole in the second outer figure",
+         shapeOf({{true, {{-10, 10}, {-10, -10}, {-40, -10}, {-40, 10}}},
+                  {true, {{40, 40}, {40, -40}, {0, -40}, {0, 40}}},
+                  {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}}}),
+         ShapeRule::Kept},
+
+        {"46 points", withPointCount(squareWithHole, 46), ShapeRule::TooManyPoints},
+        {"no contour", withContourCount(squareWithHole, 0), ShapeRule::NoFigure},
+        {"14 contours", withContourCount(squareWithHole, 14), ShapeRule::TooManyFigures},
+        {"ranges overlap", withRange(squareWithHole, 2, 4, 8), ShapeRule::ContourRangesBroken},
+        {"a point left out", withRange(squareWithHole, 2, 6, 8), ShapeRule::ContourRangesBroken},
+        {"range beyond N", withRange(squareWithHole, 2, 5, 9), ShapeRule::ContourRangesBroken},
+        {"range from 0", withRange(squareWithHole, 1, 0, 4), ShapeRule::ContourRangesBroken},
+        {"x beyond 9999", shapeOf({{true, {{10000, 0}, {0, -10}, {0, 10}}}}),
+         ShapeRule::CoordinateOutOfRange},
+        {"y below -9999", shapeOf({{true, {{10, 0}, {0, -10000}, {0, 10}}}}),
+         ShapeRule::CoordinateOutOfRange},
+        {"two-point hole", shapeOf({bigSquare, {false, {{10, 10}, {-10, -10}}}}),
+         ShapeRule::FigureTooSmall},
+        {"point on an edge", shapeOf({{true, {{40, 40}, {40, 0}, {40, -40}, {-40, -40}}}}),
+         ShapeRule::PointsInLine},
+        {"in line across the wrap-around",
+         shapeOf({{true, {{0, 40}, {-40, 40}, {-40, -40}, {40, 40}}}}), ShapeRule::PointsInLine},
+        {"point repeated", shapeOf({{true, {{40, 40}, {40, 40}, {40, -40}, {-40, -40}}}}),
+         ShapeRule::PointsInLine},
+        {"bow tie", shapeOf({{true, {{40, 40}, {-40, -40}, {40, -40}, {-40, 40}}}}),
+         ShapeRule::FigureCrossesItself},
+        {"corner touching its own edge",
+         shapeOf({{true, {{40, 40}, {40, -40}, {-40, -40}, {-40, 30}, {40, -40 + 1}, {0, 40}}}}),
+         ShapeRule::FigureCrossesItself},
+        {"outer figures cross", shapeOf({bigSquare, {true, {{60, 60}, {60, 0}, {0, 0}, {0, 60}}}}),
+         ShapeRule::FiguresTouch},
+        {"outer figures share a corner",
+         shapeOf({bigSquare, {true, {{80, 80}, {80, 40}, {40, 40}, {40, 80}}}}),
+         ShapeRule::FiguresTouch},
+        {"hole corner on the outline",
+         shapeOf({bigSquare, {false, {{40, 0}, {20, -10}, {20, 10}}}}), ShapeRule::FiguresTouch},
+        {"holes share an edge",
+         shapeOf({bigSquare, smallHole, {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}}}),
+         ShapeRule::FiguresTouch},
+        {"outer figure inside another", shapeOf({bigSquare, {true, smallHole.points}}),
+         ShapeRule::OuterFigureEnclosed},
+        {"outer figure inside a hole",
+         shapeOf({bigSquare,
+                  {false, {{30, 30}, {30, -30}, {-30, -30}, {-30, 30}}},
+                  {true, smallHole.points}}),
+         ShapeRule::OuterFigureEnclosed},
+        {"no outer figure", shapeOf({{false, bigSquare.points}}), ShapeRule::InnerFigureOutside},
+        // The hole lies within the U's bounding box but in its notch.
+        {"hole in a notch",
+         shapeOf({{true,
+                   {{40, 40},
+                    {40, -40},
+                    {-40, -40},
+                    {-40, 40},
+                    {-20, 40},
+                    {-20, -20},
+                    {20, -20},
+                    {20, 40}}},
+                  {false, {{10, 30}, {10, 0}, {-10, 0}, {-10, 30}}}}),
+         ShapeRule::InnerFigureOutside},
+        {"hole inside a hole",
+         shapeOf({bigSquare, {false, {{30, 30}, {30, -30}, {-30, -30}, {-30, 30}}}, smallHole}),
+         ShapeRule::InnerFigureEnclosed},
+    };
+}
+
+TEST(ShapeRules, EachBrokenRuleIsNamed) {
+    for (const RuleCase& c : ruleCases()) {
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)), static_cast<int>(c.expected))
+            << c.what;
+    }
+}
+
+TEST(ShapeRules, FigureCountsUpToTheLimits) {
+    // One outer figure with twelve triangular holes, and four outer figures
+    // with nine: 13 contours, 40 and 39 points.
+    std::vector<FigurePoints> oneOuter{{true, {{60, 40}, {60, -40}, {-60, -40}, {-60, 40}}}};
+    for (int i = 0; i < 12; ++i) {
+        int x = -58 + 10 * i;
+        oneOuter.push_back({false, {{x, 10}, {x + 6, 0}, {x, -10}}});
+    }
+    EXPECT_EQ(static_cast<int>(checkShapeRules(shapeOf(oneOuter))),
+              static_cast<int>(ShapeRule::Kept));
+
+    std::vector<FigurePoints> fourOuter;
+    for (int o = 0; o < 4; ++o) {
+        int left = -200 + 100 * o;
+        fourOuter.push_back({true, {{left + 90, 40}, {left + 90, -40}, {left, -40}}});
+    }
+    for (int i = 0; i < 9; ++i) {
+        int left = -200 + 100 * (i % 4) + 60 + 8 * (i / 4);
+        fourOuter.push_back({false, {{left + 6, 0}, {left + 6, -20}, {left, -20}}});
+    }
+    EXPECT_EQ(static_cast<int>(checkShapeRules(shapeOf(fourOuter))),
+              static_cast<int>(ShapeRule::Kept));
+}
+
+TEST(ShapeRules, EditorMessages) {
+    struct MessageCase {
+        ShapeRule rule;
+        const char* message;
+    };
+    const MessageCase cases[] = {
+        {ShapeRule::TooManyPoints, "ポイント数が 45 を越えます"},
+        {ShapeRule::TooManyFigures, "最大数１２を越えます"},
+        {ShapeRule::FigureTooSmall, "面の構成されない座標があります（３ポイント以下）"},
+        {ShapeRule::PointsInLine, "直線が３ポイント以上で構成されています"},
+        {ShapeRule::FigureCrossesItself, "面が構成されなくなります"},
+        {ShapeRule::Kept, nullptr},
+        {ShapeRule::FiguresTouch, nullptr},
+    };
+    for (const MessageCase& c : cases) {
+        const char* message = shapeRuleMessage(c.rule);
+        if (c.message == nullptr) {
+            EXPECT_EQ(message, nullptr) << static_cast<int>(c.rule);
+        } else {
+            EXPECT_STREQ(message, c.message) << static_cast<int>(c.rule);
+        }
+    }
+}
+
+} // namespace

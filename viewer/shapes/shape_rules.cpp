@@ -1,0 +1,277 @@
+#include "viewer/shapes/shape_rules.h"
+
+#include <cstdint>
+
+namespace {
+
+struct Point {
+    int64_t x;
+    int64_t y;
+};
+
+// One closed figure: the points first to last of the shape, last joined to
+// first.
+struct Figure {
+    int first;
+    int last;
+    int size() const { return last - first + 1; }
+};
+
+Point pointAt(const ShapeRecord& shape, int k) {
+    return {shape.x[k], shape.y[k]};
+}
+
+// Point i (0-based, wrapping) of a figure.
+Point figurePoint(const ShapeRecord& shape, Figure figure, int i) {
+    int n = figure.size();
+    return pointAt(shape, figure.first + ((i % n) + n) % n);
+}
+
+Figure figureOf(const ShapeRecord& shape, int contour) {
+    return {shape.contourFirst[contour], shape.contourLast[contour]};
+}
+
+// The turn value of a, b, c: positive for a counter-clockwise turn with y
+// upwards, zero when the three points lie on one line.
+int64_t turn(Point a, Point b, Point c) {
+    return (b.x - a.x) * (c.y - b.y) - (c.x - b.x) * (b.y - a.y);
+}
+
+int sign(int64_t v) {
+    return (v > 0) - (v < 0);
+}
+
+// Whether p, known to lie on the line through a and b, lies on the segment.
+bool withinBox(Point a, Point b, Point p) {
+    return (p.x >= a.x || p.x >= b.x) && (p.x <= a.x || p.x <= b.x) && (p.y >= a.y || p.y >= b.y) &&
+           (p.y <= a.y || p.y <= b.y);
+}
+
+// Whether the closed segments ab and cd have any point in common.
+bool segmentsMeet(Point a, Point b, Point c, Point d) {
+    int abc = sign(turn(a, b, c));
+    int abd = sign(turn(a, b, d));
+    int cda = sign(turn(c, d, a));
+    int cdb = sign(turn(c, d, b));
+    if (abc * abd < 0 && cda * cdb < 0) {
+        return true;
+    }
+    return (abc == 0 && withinBox(a, b, c)) || (abd == 0 && withinBox(a, b, d)) ||
+           (cda == 0 && withinBox(c, d, a)) || (cdb == 0 && withinBox(c, d, b));
+}
+
+bool isOuterFigure(const ShapeRecord& shape, int contour) {
+    for (int i = 1; i <= 4; ++i) {
+        if (shape.header[i] == shape.contourFirst[contour]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every point 1 to N in exactly one contour range.
+bool contourRangesCoverPoints(const ShapeRecord& shape) {
+    bool covered[shapeRecordMaxPoints + 1] = {};
+    int coveredCount = 0;
+    for (int c = 1; c <= shape.header[5]; ++c) {
+        Figure figure = figureOf(shape, c);
+        if (figure.first < 1 || figure.first > figure.last || figure.last > shape.pointCount) {
+            return false;
+        }
+        for (int k = figure.first; k <= figure.last; ++k) {
+            if (covered[k]) {
+                return false;
+            }
+            covered[k] = true;
+            ++coveredCount;
+        }
+    }
+    return coveredCount == shape.pointCount;
+}
+
+bool coordinatesInRange(const ShapeRecord& shape) {
+    for (int k = 1; k <= shape.pointCount; ++k) {
+        if (shape.x[k] < -shapeCoordinateLimit || shape.x[k] > shapeCoordinateLimit ||
+            shape.y[k] < -shapeCoordinateLimit || shape.y[k] > shapeCoordinateLimit) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasPointsInLine(const ShapeRecord& shape, Figure figure) {
+    for (int i = 0; i < figure.size(); ++i) {
+        if (turn(figurePoint(shape, figure, i), figurePoint(shape, figure, i + 1),
+                 figurePoint(shape, figure, i + 2)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Edges that follow each other share their common point; every other pair of
+// edges of a figure must stay apart.
+bool crossesItself(const ShapeRecord& shape, Figure figure) {
+    int n = figure.size();
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;
+            }
+            if (segmentsMeet(figurePoint(shape, figure, i), figurePoint(shape, figure, i + 1),
+                             figurePoint(shape, figure, j), figurePoint(shape, figure, j + 1))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool figuresMeet(const ShapeRecord& shape, Figure one, Figure other) {
+    for (int i = 0; i < one.size(); ++i) {
+        for (int j = 0; j < other.size(); ++j) {
+            if (segmentsMeet(figurePoint(shape, one, i), figurePoint(shape, one, i + 1),
+                             figurePoint(shape, other, j), figurePoint(shape, other, j + 1))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether p lies inside the figure, p being on none of its edges: a ray from
+// p to the right crosses the outline an odd number of times. Each edge counts
+// when it spans p's height (one end above, the other not) and meets the ray
+// to the right of p, decided exactly in integers.
+bool pointInside(const ShapeRecord& shape, Point p, Figure figure) {
+    bool inside = false;
+    for (int i = 0; i < figure.size(); ++i) {
+        Point a = figurePoint(shape, figure, i);
+        Point b = figurePoint(shape, figure, i + 1);
+        if ((a.y > p.y) == (b.y > p.y)) {
+            continue;
+        }
+        int64_t side = (p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x);
+        if ((b.y > a.y) ? side < 0 : side > 0) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// With no two figures meeting, a figure lies inside another exactly when one
+// of its points does.
+bool figureInside(const ShapeRecord& shape, Figure inner, Figure around) {
+    return pointInside(shape, pointAt(shape, inner.first), around);
+}
+
+ShapeRule checkCounts(const ShapeRecord& shape) {
+    if (shape.pointCount > shapeRecordMaxPoints) {
+        return ShapeRule::TooManyPoints;
+    }
+    if (shape.header[5] < 1) {
+        return ShapeRule::NoFigure;
+    }
+    if (shape.header[5] > shapeRecordMaxContours) {
+        return ShapeRule::TooManyFigures;
+    }
+    if (!contourRangesCoverPoints(shape)) {
+        return ShapeRule::ContourRangesBroken;
+    }
+    if (!coordinatesInRange(shape)) {
+        return ShapeRule::CoordinateOutOfRange;
+    }
+    return ShapeRule::Kept;
+}
+
+ShapeRule checkEachFigure(const ShapeRecord& shape) {
+    int count = shape.header[5];
+    for (int c = 1; c <= count; ++c) {
+        if (figureOf(shape, c).size() < 3) {
+            return ShapeRule::FigureTooSmall;
+        }
+    }
+    for (int c = 1; c <= count; ++c) {
+        if (hasPointsInLine(shape, figureOf(shape, c))) {
+            return ShapeRule::PointsInLine;
+        }
+    }
+    for (int c = 1; c <= count; ++c) {
+        if (crossesItself(shape, figureOf(shape, c))) {
+            return ShapeRule::FigureCrossesItself;
+        }
+    }
+    return ShapeRule::Kept;
+}
+
+ShapeRule checkFiguresApart(const ShapeRecord& shape) {
+    int count = shape.header[5];
+    for (int c = 1; c <= count; ++c) {
+        for (int d = c + 1; d <= count; ++d) {
+            if (figuresMeet(shape, figureOf(shape, c), figureOf(shape, d))) {
+                return ShapeRule::FiguresTouch;
+            }
+        }
+    }
+    return ShapeRule::Kept;
+}
+
+// Outer figures stand on their own; an inner figure lies in an outer figure
+// and in no other inner figure (a hole inside a hole would fill again).
+ShapeRule checkNesting(const ShapeRecord& shape) {
+    int count = shape.header[5];
+    for (int c = 1; c <= count; ++c) {
+        bool outer = isOuterFigure(shape, c);
+        bool inOuter = false;
+        for (int d = 1; d <= count; ++d) {
+            if (d == c || !figureInside(shape, figureOf(shape, c), figureOf(shape, d))) {
+                continue;
+            }
+            if (outer) {
+                return ShapeRule::OuterFigureEnclosed;
+            }
+            if (!isOuterFigure(shape, d)) {
+                return ShapeRule::InnerFigureEnclosed;
+            }
+            inOuter = true;
+        }
+        if (!outer && !inOuter) {
+            return ShapeRule::InnerFigureOutside;
+        }
+    }
+    return ShapeRule::Kept;
+}
+
+} // namespace
+
+ShapeRule checkShapeRules(const ShapeRecord& shape) {
+    ShapeRule rule = checkCounts(shape);
+    if (rule == ShapeRule::Kept) {
+        rule = checkEachFigure(shape);
+    }
+    if (rule == ShapeRule::Kept) {
+        rule = checkFiguresApart(shape);
+    }
+    if (rule == ShapeRule::Kept) {
+        rule = checkNesting(shape);
+    }
+    return rule;
+}
+
+const char* shapeRuleMessage(ShapeRule rule) {
+    static_assert(shapeRecordMaxPoints == 45, "the point message names the limit");
+    switch (rule) {
+    case ShapeRule::TooManyPoints:
+        return "ポイント数が 45 を越えます";
+    case ShapeRule::TooManyFigures:
+        return "最大数１２を越えます";
+    case ShapeRule::FigureTooSmall:
+        return "面の構成されない座標があります（３ポイント以下）";
+    case ShapeRule::PointsInLine:
+        return "直線が３ポイント以上で構成されています";
+    case ShapeRule::FigureCrossesItself:
+        return "面が構成されなくなります";
+    default:
+        return nullptr;
+    }
+}
