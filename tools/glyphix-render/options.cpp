@@ -1,0 +1,164 @@
+#include "tools/glyphix-render/options.h"
+
+#include "platform/user/window_metrics.h"
+
+#include <cstring>
+#include <set>
+
+const char renderUsage[] =
+    "usage: glyphix-render [--ini FILE] [--size WxH] [--frames N] [--clock START:STEP]\n"
+    "                      [--desktop IMAGE.png] [--png DIR] [--gif FILE] [--trace FILE|-]\n";
+
+namespace {
+
+// A decimal number of digits only (no sign, no blanks) not above `limit`.
+bool readNumber(const std::string& text, uint64_t limit, uint64_t* value) {
+    if (text.empty() || text.size() > 20) {
+        return false;
+    }
+    uint64_t result = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        result = result * 10 + static_cast<uint64_t>(c - '0');
+        if (result > limit) {
+            return false;
+        }
+    }
+    *value = result;
+    return true;
+}
+
+// "A<separator>B", both numbers within their limits.
+bool readPair(const std::string& text, char separator, uint64_t limit, uint64_t* first,
+              uint64_t* second) {
+    size_t at = text.find(separator);
+    if (at == std::string::npos) {
+        return false;
+    }
+    return readNumber(text.substr(0, at), limit, first) &&
+           readNumber(text.substr(at + 1), limit, second);
+}
+
+bool applySize(const std::string& value, RenderOptions* options) {
+    uint64_t width = 0, height = 0;
+    if (!readPair(value, 'x', maxWindowExtent, &width, &height) || width == 0 || height == 0) {
+        return false;
+    }
+    options->width = static_cast<int>(width);
+    options->height = static_cast<int>(height);
+    return true;
+}
+
+bool applyClock(const std::string& value, RenderOptions* options) {
+    uint64_t start = 0, step = 0;
+    if (!readPair(value, ':', UINT32_MAX, &start, &step)) {
+        return false;
+    }
+    options->clockGiven = true;
+    options->clockStart = static_cast<uint32_t>(start);
+    options->clockStep = static_cast<uint32_t>(step);
+    return true;
+}
+
+bool applyFrames(const std::string& value, RenderOptions* options) {
+    uint64_t frames = 0;
+    if (!readNumber(value, maxFrameCount, &frames)) {
+        return false;
+    }
+    options->frames = static_cast<uint32_t>(frames);
+    return true;
+}
+
+// Applies one option's value; returns what was expected when it does not fit.
+const char* applyOption(const std::string& name, const std::string& value, RenderOptions* options) {
+    if (name == "--size") {
+        return applySize(value, options) ? nullptr : "WxH with each side 1 to 4096";
+    }
+    if (name == "--clock") {
+        return applyClock(value, options) ? nullptr : "START:STEP, each a number 0 to 4294967295";
+    }
+    if (name == "--frames") {
+        return applyFrames(value, options) ? nullptr : "a number 0 to 1000000";
+    }
+    if (value.empty()) {
+        return "a path";
+    }
+    std::string* paths[] = {&options->iniPath, &options->desktopPath, &options->pngDir,
+                            &options->gifPath, &options->tracePath};
+    const char* names[] = {"--ini", "--desktop", "--png", "--gif", "--trace"};
+    for (int i = 0; i < 5; ++i) {
+        if (name == names[i]) {
+            *paths[i] = value;
+        }
+    }
+    return nullptr;
+}
+
+// The value as it may appear in a one-line message.
+std::string printable(const std::string& text) {
+    std::string shown = text.substr(0, 200);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return shown;
+}
+
+bool isKnownOption(const std::string& name) {
+    static const char* const known[] = {"--ini",     "--size", "--frames", "--clock",
+                                        "--desktop", "--png",  "--gif",    "--trace"};
+    for (const char* option : known) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
+                        std::string* error) {
+    *options = RenderOptions{};
+    std::set<std::string> seen;
+    for (int i = 0; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") {
+            options->help = true;
+            return true;
+        }
+        std::string name = argument;
+        std::string value;
+        bool inlineValue = false;
+        size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            name = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+            inlineValue = true;
+        }
+        if (!isKnownOption(name)) {
+            *error = "glyphix-render: " + printable(argument) + ": unknown option";
+            return false;
+        }
+        if (!seen.insert(name).second) {
+            *error = "glyphix-render: " + name + ": given twice";
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= argc) {
+                *error = "glyphix-render: " + name + ": missing value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (const char* expected = applyOption(name, value, options)) {
+            *error = "glyphix-render: " + name + ": expected " + expected + ", got '" +
+                     printable(value) + "'";
+            return false;
+        }
+    }
+    return true;
+}
