@@ -62,6 +62,21 @@ const char* decimalNumberEnd(const char* p, const char* end) {
     return numberEnd;
 }
 
+// The value of a number written with digits alone: the same as reading it as
+// a double and truncating, since every integer below 2^31 is exact in a
+// double, and quicker, which counts for records of up to 124 numbers.
+int32_t plainIntegerValue(const char* digits, const char* end, bool negative) {
+    constexpr int64_t beyondRange = int64_t{1} << 31;
+    int64_t magnitude = 0;
+    for (const char* p = digits; p < end && magnitude <= beyondRange; ++p) {
+        magnitude = magnitude * 10 + (*p - '0');
+    }
+    if (negative) {
+        return magnitude >= beyondRange ? INT32_MIN : static_cast<int32_t>(-magnitude);
+    }
+    return magnitude >= beyondRange ? INT32_MAX : static_cast<int32_t>(magnitude);
+}
+
 // Decimal text to the nearest double, with '.' as the decimal point whatever
 // the process's locale says.
 double decimalTextToDouble(const char* text) {
@@ -122,6 +137,9 @@ int32_t readNumberField(const char* begin, int length) {
     const char* numberEnd = decimalNumberEnd(p, end);
     if (numberEnd == p) {
         return 0;
+    }
+    if (skipDigits(p, end) == numberEnd) {
+        return plainIntegerValue(p, numberEnd, negative);
     }
     // A record holds at most 511 characters, so one number does too; longer
     // text is cut there, as the loader's buffer would cut it.

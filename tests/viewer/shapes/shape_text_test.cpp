@@ -38,6 +38,8 @@ TEST(NumberField, DecimalTextTruncatedTowardZero) {
         {"1,5", 1}, // a field never holds a comma; the reader stops at it anyway
         {"2147483647", INT32_MAX},
         {"-2147483648", INT32_MIN},
+        {"-0", 0},
+        {"0000000000000000000000012", 12},
         {"2147483647.99", INT32_MAX},
         {"-2147483648.99", INT32_MIN},
     };
