@@ -11,7 +11,6 @@ constexpr int pointCountField = 2;
 constexpr int firstHeaderField = 3;      // h0 to h5: fields 3 to 8
 constexpr int firstContourField = 9;     // 13 pairs (first, last): fields 9 to 34
 constexpr int firstCoordinateField = 35; // pairs (x, y) of points 1 to N
-constexpr int coordinateLimit = 9999;
 
 // Stores number field `field` (2 and up) where the record format puts it.
 void storeNumberField(ShapeRecord* record, int field, int32_t value) {
@@ -31,27 +30,6 @@ void storeNumberField(ShapeRecord* record, int field, int32_t value) {
             (pairIndex % 2 == 0 ? record->x : record->y)[point] = value;
         }
     }
-}
-
-bool contoursCoverPoints(const ShapeRecord& record) {
-    int count = record.pointCount;
-    bool covered[shapeRecordMaxPoints + 1] = {};
-    int coveredCount = 0;
-    for (int c = 1; c <= record.header[5]; ++c) {
-        int first = record.contourFirst[c];
-        int last = record.contourLast[c];
-        if (first < 1 || first > last || last > count) {
-            return false;
-        }
-        for (int k = first; k <= last; ++k) {
-            if (covered[k]) {
-                return false;
-            }
-            covered[k] = true;
-            ++coveredCount;
-        }
-    }
-    return coveredCount == count;
 }
 
 } // namespace
@@ -93,11 +71,41 @@ bool shapeFitsModel(const ShapeRecord& record) {
     if (record.fieldCount < firstCoordinateField - 1 + 2 * count) {
         return false;
     }
+    return coordinatesInRange(record) && contoursCoverPoints(record);
+}
+
+bool contoursCoverPoints(const ShapeRecord& record) {
+    int count = record.pointCount;
+    int contours = record.header[5];
+    if (count < 0 || count > shapeRecordMaxPoints || contours > shapeRecordMaxContours) {
+        return false;
+    }
+    bool covered[shapeRecordMaxPoints + 1] = {};
+    int coveredCount = 0;
+    for (int c = 1; c <= contours; ++c) {
+        int first = record.contourFirst[c];
+        int last = record.contourLast[c];
+        if (first < 1 || first > last || last > count) {
+            return false;
+        }
+        for (int k = first; k <= last; ++k) {
+            if (covered[k]) {
+                return false;
+            }
+            covered[k] = true;
+            ++coveredCount;
+        }
+    }
+    return coveredCount == count;
+}
+
+bool coordinatesInRange(const ShapeRecord& record) {
+    int count = record.pointCount < shapeRecordMaxPoints ? record.pointCount : shapeRecordMaxPoints;
     for (int k = 1; k <= count; ++k) {
-        if (record.x[k] < -coordinateLimit || record.x[k] > coordinateLimit ||
-            record.y[k] < -coordinateLimit || record.y[k] > coordinateLimit) {
+        if (record.x[k] < -shapeCoordinateLimit || record.x[k] > shapeCoordinateLimit ||
+            record.y[k] < -shapeCoordinateLimit || record.y[k] > shapeCoordinateLimit) {
             return false;
         }
     }
-    return contoursCoverPoints(record);
+    return true;
 }

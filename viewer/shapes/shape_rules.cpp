@@ -69,36 +69,6 @@ bool isOuterFigure(const ShapeRecord& shape, int contour) {
     return false;
 }
 
-// Every point 1 to N in exactly one contour range.
-bool contourRangesCoverPoints(const ShapeRecord& shape) {
-    bool covered[shapeRecordMaxPoints + 1] = {};
-    int coveredCount = 0;
-    for (int c = 1; c <= shape.header[5]; ++c) {
-        Figure figure = figureOf(shape, c);
-        if (figure.first < 1 || figure.first > figure.last || figure.last > shape.pointCount) {
-            return false;
-        }
-        for (int k = figure.first; k <= figure.last; ++k) {
-            if (covered[k]) {
-                return false;
-            }
-            covered[k] = true;
-            ++coveredCount;
-        }
-    }
-    return coveredCount == shape.pointCount;
-}
-
-bool coordinatesInRange(const ShapeRecord& shape) {
-    for (int k = 1; k <= shape.pointCount; ++k) {
-        if (shape.x[k] < -shapeCoordinateLimit || shape.x[k] > shapeCoordinateLimit ||
-            shape.y[k] < -shapeCoordinateLimit || shape.y[k] > shapeCoordinateLimit) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool hasPointsInLine(const ShapeRecord& shape, Figure figure) {
     for (int i = 0; i < figure.size(); ++i) {
         if (turn(figurePoint(shape, figure, i), figurePoint(shape, figure, i + 1),
@@ -175,7 +145,7 @@ ShapeRule checkCounts(const ShapeRecord& shape) {
     if (shape.header[5] > shapeRecordMaxContours) {
         return ShapeRule::TooManyFigures;
     }
-    if (!contourRangesCoverPoints(shape)) {
+    if (!contoursCoverPoints(shape)) {
         return ShapeRule::ContourRangesBroken;
     }
     if (!coordinatesInRange(shape)) {

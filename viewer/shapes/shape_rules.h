@@ -25,10 +25,6 @@ enum class ShapeRule {
     InnerFigureEnclosed,  // an inner figure lies inside another inner figure
 };
 
-// Coordinates the viewer's contour normalisation can order (its search starts
-// below -9999), and that keep every product of the check well inside 64 bits.
-constexpr int shapeCoordinateLimit = 9999;
-
 ShapeRule checkShapeRules(const ShapeRecord& shape);
 
 // The editor's message for a broken rule, as UTF-8; nullptr for Kept and for
