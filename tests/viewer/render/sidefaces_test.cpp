@@ -1,6 +1,8 @@
 // Which caps and walls of a slot face the viewer, and the order in which the
 // facing walls are painted.
 
+#include "paint_test_surface.h"
+
 #include "viewer/render/sidefaces.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +207,59 @@ TEST(OrderingPlanes, KeptForTheReferenceAndTakenOverAtASwitch) {
     startOrdering({"", {{1, 0}, {2, 0}, {3, 0}}, {{1, 3}}, {}, {}}, work);
     ASSERT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {3, 2}, {1, 2}}));
     EXPECT_EQ(referencePlanes, (std::vector<int>{-1, 1, 3, -1}));
+}
+
+// The walls as painted: screen points are the projected ones moved into a
+// 120 x 120 frame (y down), walls in a dark green.
+std::vector<std::string> paintedLines(double dx, double dy) {
+    setObliqueSquare(dx, dy, 0);
+    scene.currentSlot = 1;
+    scene.wallColour[1] = {0, 192, 0};
+    for (int j = 1; j <= 8; ++j) {
+        scene.screenX[1][j] = static_cast<int32_t>(scene.projX[1][j]) + 60;
+        scene.screenY[1][j] = 60 - static_cast<int32_t>(scene.projY[1][j]);
+    }
+    PaintTestSurface frame(120, 120);
+    paintSideFaces(nullptr, nullptr, frame.dc(), nullptr);
+    return frame.shownLines();
+}
+
+TEST(SideFacePainting, HullWallsFromTheHighestIndexDown) {
+    EXPECT_EQ(
+        paintedLines(10, 5),
+        (std::vector<std::string>{"frame 120 120 0 0", "polygon 00c000 30 15 20 20 100 20 110 15",
+                                  "polygon 00c000 110 15 100 20 100 100 110 95"}));
+    EXPECT_EQ(scene.faceVisible[1][0], 1);
+    EXPECT_EQ(scene.faceVisible[1][1], 0);
+}
+
+TEST(SideFacePainting, NoFacingWallPaintsNothingButWritesTheCapFlags) {
+    setObliqueSquare(0, 0, 1);
+    scene.currentSlot = 1;
+    scene.faceVisible[1][0] = 7;
+    scene.faceVisible[1][1] = 7;
+    PaintTestSurface frame(120, 120);
+    paintSideFaces(nullptr, nullptr, frame.dc(), nullptr);
+    EXPECT_EQ(frame.shownLines(), std::vector<std::string>{"frame 120 120 0 0"});
+    EXPECT_EQ(scene.faceVisible[1][0], 0); // front value 6400, negated by the winding flag
+    EXPECT_EQ(scene.faceVisible[1][1], 1);
+}
+
+// A slot of fewer than three points (the loader's empty slots have none)
+// shows nothing and no cap.
+TEST(SideFacePainting, SlotsOfFewerThanThreePointsShowNothing) {
+    for (int n : {0, 1, 2}) {
+        setObliqueSquare(10, 5, 0);
+        scene.pointCount[1] = n;
+        scene.currentSlot = 1;
+        scene.faceVisible[1][0] = 1;
+        scene.faceVisible[1][1] = 1;
+        PaintTestSurface frame(120, 120);
+        paintSideFaces(nullptr, nullptr, frame.dc(), nullptr);
+        EXPECT_EQ(frame.shownLines(), std::vector<std::string>{"frame 120 120 0 0"}) << n;
+        EXPECT_EQ(scene.faceVisible[1][0], 0) << n;
+        EXPECT_EQ(scene.faceVisible[1][1], 0) << n;
+    }
 }
 
 } // namespace
