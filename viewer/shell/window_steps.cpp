@@ -1,0 +1,95 @@
+#include "viewer/shell/window_steps.h"
+
+#include "viewer/render/layout.h"
+#include "viewer/render/scene.h"
+#include "viewer/settings/settings.h"
+#include "viewer/shapes/shapes.h"
+
+namespace {
+
+// The desktop as it looks before the window appears: the window is hidden,
+// so its device context reads the screen, and the block starts at the
+// screen pixel behind the client origin.
+void takeDesktopSnapshot(HWND window) {
+    scene.windowDC = GetDC(window);
+    scene.clientWidth = GetDeviceCaps(scene.windowDC, HORZRES);
+    scene.clientHeight = GetDeviceCaps(scene.windowDC, VERTRES);
+    scene.snapshotBitmap =
+        CreateCompatibleBitmap(scene.windowDC, scene.clientWidth, scene.clientHeight);
+    scene.snapshotDC = CreateCompatibleDC(scene.windowDC);
+    // The bitmap stays selected for the window's whole life.
+    SelectObject(scene.snapshotDC, scene.snapshotBitmap);
+    BitBlt(scene.snapshotDC, 0, 0, scene.clientWidth, scene.clientHeight, scene.windowDC, 0, 0,
+           SRCCOPY);
+}
+
+void readClientSize(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    scene.clientWidth = client.right - client.left;
+    scene.clientHeight = client.bottom - client.top;
+}
+
+void fillBlack(HDC dc, int width, int height) {
+    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
+    HGDIOBJ previous = SelectObject(dc, brush);
+    SetPolyFillMode(dc, WINDING);
+    POINT corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    Polygon(dc, corners, 4);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
+}
+
+// Black, or the part of the snapshot that lay behind the client area.
+void paintBackground(HWND window, const RECT& windowRect) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    if (settings.blackBackground == 1) {
+        fillBlack(dc, client.right, client.bottom);
+    } else {
+        BitBlt(dc, 0, 0, client.right, client.bottom, scene.snapshotDC, windowRect.left,
+               windowRect.top + scene.menuBarAdjust - scene.frameAdjust, SRCCOPY);
+    }
+    ReleaseDC(window, dc);
+}
+
+} // namespace
+
+void createMainWindowSteps(HWND window) {
+    loadKeyNames();
+    loadSettings();
+    loadSlotShapes();
+    takeDesktopSnapshot(window);
+    MoveWindow(window, settings.windowLeft, settings.windowTop, settings.windowWidth,
+               settings.windowHeight, FALSE);
+    readClientSize(window);
+    layoutScene();
+    startupLoadDone = true;
+}
+
+void paintMainWindowSteps(HWND window) {
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    RECT windowRect{};
+    GetWindowRect(window, &windowRect);
+    settings.windowTop = windowRect.top;
+    settings.windowLeft = windowRect.left;
+    settings.windowHeight = windowRect.bottom - windowRect.top;
+    settings.windowWidth = windowRect.right - windowRect.left;
+    paintBackground(window, windowRect);
+    readClientSize(window);
+    loadSettings();
+    loadSlotShapes();
+    layoutScene();
+    EndPaint(window, &paint);
+}
+
+void releaseMainWindowSurfaces(HWND window) {
+    ReleaseDC(window, scene.windowDC);
+    DeleteDC(scene.snapshotDC);
+    DeleteObject(scene.snapshotBitmap);
+    scene.windowDC = nullptr;
+    scene.snapshotDC = nullptr;
+    scene.snapshotBitmap = nullptr;
+}

@@ -1,0 +1,19 @@
+// The main window's own work at creation, at every paint and at destruction,
+// as mainWindowProc performs it for WM_CREATE, WM_PAINT and WM_DESTROY.
+#pragma once
+
+#include "platform/win32.h"
+
+// Key names, all settings, the active slots' shapes, the desktop snapshot
+// through windowDC while the window is still hidden, the move to the saved
+// rectangle, the layout; then startupLoadDone.
+void createMainWindowSteps(HWND window);
+
+// The background of the whole client area (black or the snapshot behind the
+// window), then settings, shapes and layout again: every paint restarts the
+// animation.
+void paintMainWindowSteps(HWND window);
+
+// Gives back the window-long surfaces: windowDC, then snapshotDC, then the
+// snapshot bitmap.
+void releaseMainWindowSurfaces(HWND window);
