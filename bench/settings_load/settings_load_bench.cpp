@@ -96,6 +96,7 @@ void loadSettingsAndShapes() {
 double unchangedSeconds = 0;
 double firstReadSeconds = 0;
 double baselineSeconds = 0;
+double parseSeconds = 0;
 
 double perIteration(const benchmark::State& state, double elapsed) {
     return state.iterations() > 0 ? elapsed / static_cast<double>(state.iterations()) : 0;
@@ -140,7 +141,27 @@ void BM_LoadReplacedFile(benchmark::State& state) {
     state.counters["us"] = firstReadSeconds * 1e6;
 }
 
+// The shape loader's own share: the nine slots' records parsed and checked
+// from memory, without the profile layer.
+void BM_ParseNineRecords(benchmark::State& state) {
+    std::vector<std::string> records;
+    for (int s = 1; s <= 9; ++s) {
+        records.push_back(shapeRecord(11 * s, 3 + (11 * s) % 43));
+    }
+    auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (const std::string& text : records) {
+            ShapeRecord record;
+            parseShapeRecord(text.data(), static_cast<int>(text.size()), &record);
+            benchmark::DoNotOptimize(shapeFitsModel(record));
+        }
+    }
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    parseSeconds = perIteration(state, elapsed.count());
+}
+
 BENCHMARK(BM_ReadFileBytes);
+BENCHMARK(BM_ParseNineRecords);
 BENCHMARK(BM_LoadUnchangedFile);
 BENCHMARK(BM_LoadReplacedFile);
 
@@ -153,6 +174,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf("baseline, reading the file's %zu bytes: %.2f us\n", iniText.size(),
                 baselineSeconds * 1e6);
+    std::printf("parsing the nine records alone: %.2f us\n", parseSeconds * 1e6);
     std::printf("unchanged file: %.2f us (target 50 us), %.2f x baseline\n", unchangedSeconds * 1e6,
                 unchangedSeconds / baselineSeconds);
     std::printf("first read: %.2f us (target 1000 us), %.2f x baseline\n", firstReadSeconds * 1e6,

@@ -128,6 +128,13 @@ int32_t readNumberField(const char* begin, int length) {
     if (p < end && (*p == '+' || *p == '-')) {
         ++p;
     }
+    // Most fields are digits alone.
+    const char* digitsEnd = skipDigits(p, end);
+    bool fractionOrExponent =
+        digitsEnd < end && (*digitsEnd == '.' || *digitsEnd == 'e' || *digitsEnd == 'E');
+    if (digitsEnd > p && !fractionOrExponent) {
+        return plainIntegerValue(p, digitsEnd, negative);
+    }
     if (startsWithWord(p, end, "inf")) {
         return negative ? INT32_MIN : INT32_MAX;
     }
@@ -137,9 +144,6 @@ int32_t readNumberField(const char* begin, int length) {
     const char* numberEnd = decimalNumberEnd(p, end);
     if (numberEnd == p) {
         return 0;
-    }
-    if (skipDigits(p, end) == numberEnd) {
-        return plainIntegerValue(p, numberEnd, negative);
     }
     // A record holds at most 511 characters, so one number does too; longer
     // text is cut there, as the loader's buffer would cut it.
