@@ -16,17 +16,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
+std::string iniFolder;
 std::string iniPath;
+
+void removeIniFolder() {
+    std::remove(iniPath.c_str());
+    rmdir(iniFolder.c_str());
+}
 
 void setUpOnce() {
     char folder[] = "/tmp/glyphix-fuzz-XXXXXX";
     if (mkdtemp(folder) == nullptr) {
         std::abort();
     }
-    iniPath = std::string(folder) + "/glyphix.ini";
+    iniFolder = folder;
+    iniPath = iniFolder + "/glyphix.ini";
+    std::atexit(removeIniFolder);
     setProfileLocation(iniPath.c_str());
     registerViewerResources();
 }
