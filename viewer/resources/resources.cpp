@@ -3,5 +3,5 @@
 #include "viewer/resources/string_table.h"
 
 void registerViewerResources() {
-    setStringResources(viewerStrings, viewerStringCount);
+    registerViewerStrings();
 }

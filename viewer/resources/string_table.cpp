@@ -3,6 +3,10 @@
 // of the 38 keys of the settings section.
 #include "viewer/resources/string_table.h"
 
+#include "platform/user/string_resources.h"
+
+namespace {
+
 // clang-format off
 const StringResource viewerStrings[] = {
     {1001, "glyphix.ini"},
@@ -50,4 +54,8 @@ const StringResource viewerStrings[] = {
 };
 // clang-format on
 
-const int viewerStringCount = sizeof viewerStrings / sizeof viewerStrings[0];
+} // namespace
+
+void registerViewerStrings() {
+    setStringResources(viewerStrings, sizeof viewerStrings / sizeof viewerStrings[0]);
+}

@@ -1,7 +1,5 @@
-// The viewer's string table, registered by registerViewerResources.
+// The viewer's string table: the texts that LoadStringA finds by their ids.
 #pragma once
 
-#include "platform/user/string_resources.h"
-
-extern const StringResource viewerStrings[];
-extern const int viewerStringCount;
+// Makes the table the string table of the process module.
+void registerViewerStrings();
