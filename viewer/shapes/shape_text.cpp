@@ -1,9 +1,9 @@
 #include "viewer/shapes/shape_text.h"
 
 #include "platform/win32.h"
+#include "viewer/render/truncate.h"
 #include "viewer/shapes/shape_record.h"
 
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -102,19 +102,6 @@ bool FieldCursor::nextField(const char*& begin, int& length) {
     }
     length = static_cast<int>(next - begin);
     return true;
-}
-
-int32_t truncateToInt32(double value) {
-    if (value != value) {
-        return 0;
-    }
-    if (value >= 2147483648.0) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483649.0) {
-        return INT32_MIN;
-    }
-    return static_cast<int32_t>(value);
 }
 
 int32_t readNumberField(const char* begin, int length) {

@@ -20,11 +20,6 @@ struct FieldCursor {
 // does not fit) and truncated toward zero. A field without a number reads 0.
 int32_t readNumberField(const char* begin, int length);
 
-// The 32-bit integer nearest toward zero to `value`; values beyond the 32-bit
-// range and infinities saturate to the nearest 32-bit value. NaN has no
-// nearest value and reads as 0, like a field without a number.
-int32_t truncateToInt32(double value);
-
 // Copies a name field into a 10-byte name buffer: at most 9 bytes and the
 // zero, cut before a two-byte CP932 character that would not fit whole.
 void copyShapeName(const char* begin, int length, char* name);

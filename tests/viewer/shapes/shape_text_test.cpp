@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,27 +74,6 @@ TEST(NumberField, ReadsOnlyItsOwnLength) {
     const char text[] = "123456";
     EXPECT_EQ(readNumberField(text, 3), 123);
     EXPECT_EQ(readNumberField(text, 0), 0);
-}
-
-TEST(NumberField, DoubleConversionSaturates) {
-    struct Case {
-        double value;
-        int32_t expected;
-    };
-    const Case cases[] = {
-        {-0.5, 0},
-        {2147483647.9, INT32_MAX},
-        {2147483648.0, INT32_MAX},
-        {-2147483648.9, INT32_MIN},
-        {-2147483649.0, INT32_MIN},
-        {1e300, INT32_MAX},
-        {-HUGE_VAL, INT32_MIN},
-        {HUGE_VAL, INT32_MAX},
-        {std::nan(""), 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(truncateToInt32(c.value), c.expected) << c.value;
-    }
 }
 
 std::vector<std::string> fieldsOf(const std::string& text) {
