@@ -2,6 +2,7 @@
 
 #include "platform/profile/file_identity.h"
 #include "platform/profile/file_io.h"
+#include "platform/profile/write_generation.h"
 
 #include <sys/stat.h>
 
@@ -9,10 +10,19 @@ namespace profile {
 
 namespace {
 
+// Changes made by processes that do not use this layer (a text editor) are
+// noticed by looking at the disk, at most this long after the last look:
+// asking the file system costs a system call, which at one per read would
+// be most of the time of a settings load.
+constexpr long long kRecheckInterval = 1'000'000LL; // 1 ms
+
 struct CacheEntry {
-    std::string path; // empty: the entry is free
+    std::string path;     // empty: the entry is free
+    bool present = false; // a readable file was there at the last look
     FileIdentity id{};
-    long long verifiedAt = 0; // when its bytes were last read from disk
+    long long verifiedAt = 0;                 // wall clock: when its bytes were last read from disk
+    long long checkedAt = 0;                  // monotonic clock: the last look at the disk
+    uint64_t generation = kNoWriteGeneration; // the write count at that look
     unsigned long long lastUse = 0;
     ProfileText content;
 };
@@ -51,55 +61,91 @@ CacheEntry& leastRecentlyUsed(Cache& c) {
 
 void release(CacheEntry& entry) {
     entry.path.clear();
+    entry.present = false;
+    entry.generation = kNoWriteGeneration;
     entry.content.text = std::string();
     entry.content.index = IniIndex();
 }
 
+long long monotonicNanoseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return nanosecondsOf(now);
+}
+
+// Nothing can have changed when no process of this layer has written since
+// the last look and that look is recent.
+bool lookedRecently(const CacheEntry& entry, uint64_t generation, long long now) {
+    return generation != kNoWriteGeneration && entry.generation == generation &&
+           now - entry.checkedAt < kRecheckInterval;
+}
+
+// An entry for `path`: the one it has, or the least recently used one.
+CacheEntry& entryFor(Cache& c, CacheEntry* entry, const char* path) {
+    if (entry != nullptr)
+        return *entry;
+    CacheEntry& fresh = leastRecentlyUsed(c);
+    release(fresh);
+    fresh.path = path;
+    return fresh;
+}
+
 // Reads the file again; keeps the index when the bytes are the same.
-const ProfileText* reload(Cache& c, CacheEntry* entry, const char* path) {
+bool reload(Cache& c, CacheEntry& entry, const char* path) {
     long long started = wallClockNanoseconds();
     struct stat info;
-    if (readWholeFile(path, c.scratch, info) != ReadStatus::Ok) {
-        c.scratch = std::string();
-        if (entry != nullptr)
-            release(*entry);
-        return nullptr;
-    }
-    if (entry == nullptr || entry->content.text != c.scratch) {
-        if (entry == nullptr) {
-            entry = &leastRecentlyUsed(c);
-            release(*entry);
-            entry->path = path;
-        }
-        entry->content.text.swap(c.scratch);
-        entry->content.index.build(entry->content.text);
+    bool ok = readWholeFile(path, c.scratch, info) == ReadStatus::Ok;
+    if (ok && (!entry.present || entry.content.text != c.scratch)) {
+        entry.content.text.swap(c.scratch);
+        entry.content.index.build(entry.content.text);
         ++c.indexBuilds;
     }
     c.scratch = std::string();
-    entry->id = identityOf(info);
-    entry->verifiedAt = started;
-    entry->lastUse = ++c.useCounter;
-    return &entry->content;
+    entry.present = ok;
+    if (!ok) {
+        entry.content.text = std::string();
+        entry.content.index = IniIndex();
+        return false;
+    }
+    entry.id = identityOf(info);
+    entry.verifiedAt = started;
+    return true;
+}
+
+// Looks at the disk: the file's status, and its bytes when the status does
+// not prove them unchanged.
+void lookAtDisk(Cache& c, CacheEntry& entry, const char* path) {
+    struct stat info;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
+        entry.present = false;
+        entry.content.text = std::string();
+        entry.content.index = IniIndex();
+        return;
+    }
+    if (entry.present && entry.id == identityOf(info) &&
+        timesShowEveryChangeSince(entry.id, entry.verifiedAt))
+        return;
+    reload(c, entry, path);
 }
 
 } // namespace
 
 CachedProfile::CachedProfile(const char* path) : lock_(cache().mutex), file_(nullptr) {
     Cache& c = cache();
-    CacheEntry* entry = findEntry(c, path);
-    struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (entry != nullptr)
-            release(*entry);
-        return;
+    // The count and the clock are read before the disk is looked at: a
+    // write that ends after the look changes the count seen next time.
+    uint64_t generation = currentWriteGeneration();
+    long long now = monotonicNanoseconds();
+    CacheEntry* found = findEntry(c, path);
+    CacheEntry& entry = entryFor(c, found, path);
+    if (found == nullptr || !lookedRecently(entry, generation, now)) {
+        lookAtDisk(c, entry, path);
+        entry.generation = generation;
+        entry.checkedAt = now;
     }
-    if (entry != nullptr && entry->id == identityOf(info) &&
-        timesShowEveryChangeSince(entry->id, entry->verifiedAt)) {
-        entry->lastUse = ++c.useCounter;
-        file_ = &entry->content;
-        return;
-    }
-    file_ = reload(c, entry, path);
+    entry.lastUse = ++c.useCounter;
+    if (entry.present)
+        file_ = &entry.content;
 }
 
 void forgetCachedProfile(const char* path) {

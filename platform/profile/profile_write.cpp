@@ -6,6 +6,7 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
+#include "platform/profile/write_generation.h"
 #include "platform/win32.h"
 
 #include <cstdlib>
@@ -71,7 +72,10 @@ bool rewrite(const char* path, const ProfileChange& change) {
     if (!applyProfileChange(text, index, change, updated))
         return true;
     removeStaleTemporaries(path);
-    return replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr);
+    if (!replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr))
+        return false;
+    announceProfileWrite();
+    return true;
 }
 
 } // namespace

@@ -51,6 +51,7 @@ const BufferCase kBufferCases[] = {
     {"key list", "a", nullptr, "", 20, 8, "ONE\0TWO\0\0"s},
     {"key list cut", "A", nullptr, "", 7, 5, "ONE\0T\0\0"s},
     {"key list cut after a whole name", "A", nullptr, "", 5, 3, "ONE\0\0"s},
+    {"key list that just fits", "BB", nullptr, "", 3, 2, "K\0\0"s},
     {"key list of a missing section gives the default", "Z", nullptr, "dflt", 20, 4, "dflt\0"s},
 };
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <unistd.h>
 
 class ProfileFolder : public ::testing::Test {
   protected:
@@ -29,14 +29,25 @@ class ProfileFolder : public ::testing::Test {
 
     std::string pathOf(const std::string& name) const { return folder + "/" + name; }
 
+    // Writes a file behind the profile layer's back, as a program that does
+    // not use it would, and waits until the layer's reads look at the disk
+    // again (they do so at most a millisecond after their last look).
     void putFile(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        {
+            std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        waitPastTheRecheckInterval();
     }
 
+    static void waitPastTheRecheckInterval() { usleep(2000); }
+
     std::string fileBytes(const std::string& name) const {
-        std::ifstream in(pathOf(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream in(pathOf(name), std::ios::binary | std::ios::ate);
+        std::string bytes(in ? static_cast<size_t>(in.tellg()) : 0, '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
     }
 
     bool exists(const std::string& name) const { return std::filesystem::exists(pathOf(name)); }
