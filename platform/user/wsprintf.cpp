@@ -29,7 +29,7 @@ struct Output {
     }
 };
 
-struct Spec {
+struct Conversion {
     bool leftAlign = false;
     bool alternate = false;
     bool zeroPad = false;
@@ -51,61 +51,61 @@ int readCount(const char*& format) {
 }
 
 // Parses the part after '%'; `format` is left after the conversion character.
-Spec readSpec(const char*& format) {
-    Spec spec;
+Conversion readConversion(const char*& format) {
+    Conversion conversion;
     for (;; ++format) {
         if (*format == '-') {
-            spec.leftAlign = true;
+            conversion.leftAlign = true;
         } else if (*format == '#') {
-            spec.alternate = true;
+            conversion.alternate = true;
         } else if (*format == '0') {
-            spec.zeroPad = true;
+            conversion.zeroPad = true;
         } else {
             break;
         }
     }
-    spec.width = readCount(format);
+    conversion.width = readCount(format);
     if (*format == '.') {
         ++format;
-        spec.precision = readCount(format);
+        conversion.precision = readCount(format);
     }
     if (*format == 'h' || *format == 'l') {
-        spec.size = *format++;
+        conversion.size = *format++;
     }
-    spec.type = *format;
+    conversion.type = *format;
     if (*format != '\0') {
         ++format;
     }
-    return spec;
+    return conversion;
 }
 
 // Writes `body` (of `length` bytes, after `prefix`) padded to the field width.
-void putField(Output& out, const Spec& spec, const char* prefix, const char* body, int length,
-              int zeros) {
+void putField(Output& out, const Conversion& conversion, const char* prefix, const char* body,
+              int length, int zeros) {
     int prefixLength = static_cast<int>(std::strlen(prefix));
     int used = prefixLength + zeros + length;
-    int padding = spec.width > used ? spec.width - used : 0;
-    if (!spec.leftAlign && !spec.zeroPad) {
+    int padding = conversion.width > used ? conversion.width - used : 0;
+    if (!conversion.leftAlign && !conversion.zeroPad) {
         out.repeat(' ', padding);
     }
     for (int i = 0; i < prefixLength; ++i) {
         out.put(prefix[i]);
     }
-    if (!spec.leftAlign && spec.zeroPad) {
+    if (!conversion.leftAlign && conversion.zeroPad) {
         out.repeat('0', padding);
     }
     out.repeat('0', zeros);
     for (int i = 0; i < length; ++i) {
         out.put(body[i]);
     }
-    if (spec.leftAlign) {
+    if (conversion.leftAlign) {
         out.repeat(' ', padding);
     }
 }
 
-void putNumber(Output& out, const Spec& spec, uint32_t magnitude, bool negative) {
-    unsigned base = (spec.type == 'x' || spec.type == 'X') ? 16 : 10;
-    const char* digitSet = spec.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+void putNumber(Output& out, const Conversion& conversion, uint32_t magnitude, bool negative) {
+    unsigned base = (conversion.type == 'x' || conversion.type == 'X') ? 16 : 10;
+    const char* digitSet = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[16];
     int start = sizeof digits;
     do {
@@ -115,78 +115,78 @@ void putNumber(Output& out, const Spec& spec, uint32_t magnitude, bool negative)
     const char* body = digits + start;
     int count = static_cast<int>(sizeof digits) - start;
     // A precision asks for that many digits at least, and 0 with precision 0 prints none.
-    if (spec.precision == 0 && count == 1 && body[0] == '0') {
+    if (conversion.precision == 0 && count == 1 && body[0] == '0') {
         count = 0;
     }
-    int zeros = spec.precision > count ? spec.precision - count : 0;
+    int zeros = conversion.precision > count ? conversion.precision - count : 0;
     const char* prefix = "";
     if (negative) {
         prefix = "-";
-    } else if (spec.alternate && base == 16 && count > 0 && body[0] != '0') {
-        prefix = spec.type == 'X' ? "0X" : "0x";
+    } else if (conversion.alternate && base == 16 && count > 0 && body[0] != '0') {
+        prefix = conversion.type == 'X' ? "0X" : "0x";
     }
-    Spec field = spec;
-    field.zeroPad = spec.zeroPad && spec.precision < 0;
+    Conversion field = conversion;
+    field.zeroPad = conversion.zeroPad && conversion.precision < 0;
     putField(out, field, prefix, body, count, zeros);
 }
 
-void putSigned(Output& out, const Spec& spec, int32_t value) {
-    if (spec.size == 'h') {
+void putSigned(Output& out, const Conversion& conversion, int32_t value) {
+    if (conversion.size == 'h') {
         value = static_cast<int16_t>(value);
     }
     // The magnitude is computed in unsigned arithmetic, so that the most
     // negative value has one too.
     uint32_t magnitude =
         value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-    putNumber(out, spec, magnitude, value < 0);
+    putNumber(out, conversion, magnitude, value < 0);
 }
 
-void putUnsigned(Output& out, const Spec& spec, uint32_t value) {
-    if (spec.size == 'h') {
+void putUnsigned(Output& out, const Conversion& conversion, uint32_t value) {
+    if (conversion.size == 'h') {
         value = static_cast<uint16_t>(value);
     }
-    putNumber(out, spec, value, false);
+    putNumber(out, conversion, value, false);
 }
 
-void putText(Output& out, const Spec& spec, const char* text) {
+void putText(Output& out, const Conversion& conversion, const char* text) {
     if (text == nullptr) {
         text = "(null)";
     }
     int length = 0;
-    while (text[length] != '\0' && (spec.precision < 0 || length < spec.precision) &&
+    while (text[length] != '\0' && (conversion.precision < 0 || length < conversion.precision) &&
            length < outputLimit) {
         ++length;
     }
-    Spec field = spec;
+    Conversion field = conversion;
     field.zeroPad = false;
     putField(out, field, "", text, length, 0);
 }
 
-void putConversion(Output& out, const Spec& spec, va_list& args) {
-    switch (spec.type) {
+void putConversion(Output& out, const Conversion& conversion, va_list& args) {
+    switch (conversion.type) {
     case 'd':
     case 'i':
-        putSigned(out, spec, static_cast<int32_t>(va_arg(args, int)));
+        putSigned(out, conversion, static_cast<int32_t>(va_arg(args, int)));
         break;
     case 'u':
     case 'x':
     case 'X':
-        putUnsigned(out, spec, static_cast<uint32_t>(va_arg(args, unsigned int)));
+        putUnsigned(out, conversion, static_cast<uint32_t>(va_arg(args, unsigned int)));
         break;
     case 'c': {
         char c = static_cast<char>(va_arg(args, int));
-        Spec field = spec;
+        Conversion field = conversion;
         field.zeroPad = false;
         putField(out, field, "", &c, 1, 0);
         break;
     }
     case 's':
-        putText(out, spec, va_arg(args, const char*));
+        putText(out, conversion, va_arg(args, const char*));
         break;
     case '\0':
         break;
     default:
-        out.put(spec.type); // "%%" and unknown conversions
+        out.put(conversion.type); // "%%" and unknown conversions
         break;
     }
 }
@@ -207,8 +207,8 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...) {
                 continue;
             }
             ++format;
-            Spec spec = readSpec(format);
-            putConversion(out, spec, args);
+            Conversion conversion = readConversion(format);
+            putConversion(out, conversion, args);
         }
         va_end(args);
     }
