@@ -3,43 +3,110 @@
 #include "platform/gdi/rational_step.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// Steps k over [kFirst, kLast] along the major axis; the minor coordinate is
-// minor0 + floor((length - 1 + 2 * delta * k) / (2 * length)), the exact
-// crossing delta * k / length rounded half down. Writes the pixels inside the
-// bitmap; `plot` maps (major, minor) to a pixel address or null outside.
-template <typename Plot>
-void walkLine(int64_t major0, int64_t majorSign, int64_t minor0, int64_t delta, int64_t length,
-              int64_t kFirst, int64_t kLast, int64_t minorLimit, Plot plot) {
-    RationalStep minor;
-    minor.start(length - 1, 2 * delta, 2 * length, kFirst);
-    for (int64_t k = kFirst; k <= kLast; ++k, minor.next()) {
-        int64_t m = minor0 + minor.quotient;
-        if (m >= 0 && m < minorLimit)
-            plot(major0 + majorSign * k, m);
-        else if ((delta >= 0) == (m >= minorLimit))
-            return; // moving away from the bitmap: nothing further to draw
+// Along the major axis the line takes steps k = 0 .. length - 1 from its
+// start; at step k its minor coordinate is
+//     minor0 + floor((length - 1 + 2 * delta * k) / (2 * length)),
+// the exact crossing delta * k / length rounded half down.
+struct LineAxes {
+    int64_t major0, majorSign, majorLimit, majorStride;
+    int64_t minor0, minorLimit, minorStride;
+    int64_t delta, length;
+};
+
+// Quotients stay 128-bit: for far-away lines they exceed 64 bits.
+__int128 floorDiv(__int128 n, __int128 d) {
+    __int128 q = n / d;
+    return q * d > n ? q - 1 : q; // d > 0
+}
+
+__int128 ceilDiv(__int128 n, __int128 d) {
+    return -floorDiv(-n, d);
+}
+
+// The step range narrowed by a 128-bit bound; the result stays within the
+// 64-bit range it started in.
+void raiseFirst(int64_t& kFirst, __int128 bound) {
+    if (bound > kFirst)
+        kFirst = bound > INT64_MAX ? INT64_MAX : int64_t(bound);
+}
+
+void lowerLast(int64_t& kLast, __int128 bound) {
+    if (bound < kLast)
+        kLast = bound < INT64_MIN ? INT64_MIN : int64_t(bound);
+}
+
+// Narrows [kFirst, kLast] to the steps whose major coordinate lies in
+// [0, majorLimit).
+void clipMajor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
+    if (l.majorSign > 0) {
+        kFirst = std::max<int64_t>(kFirst, -l.major0);
+        kLast = std::min<int64_t>(kLast, l.majorLimit - 1 - l.major0);
+    } else {
+        kFirst = std::max<int64_t>(kFirst, l.major0 - (l.majorLimit - 1));
+        kLast = std::min<int64_t>(kLast, l.major0);
     }
 }
 
-// The steps k in [0, length) whose major coordinate major0 + sign * k lies in
-// [0, limit); false when there are none.
-bool clipSteps(int64_t major0, int64_t sign, int64_t length, int64_t limit, int64_t& kFirst,
-               int64_t& kLast) {
-    if (sign > 0) {
-        kFirst = std::max<int64_t>(0, -major0);
-        kLast = std::min(length - 1, limit - 1 - major0);
-    } else {
-        kFirst = std::max<int64_t>(0, major0 - (limit - 1));
-        kLast = std::min(length - 1, major0);
+// Narrows [kFirst, kLast] to the steps whose minor coordinate lies in
+// [0, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length the
+// conditions are a + b * k >= -minor0 * d and a + b * k < (minorLimit - minor0) * d.
+void clipMinor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
+    __int128 a = l.length - 1, b = 2 * __int128(l.delta), d = 2 * __int128(l.length);
+    __int128 low = -__int128(l.minor0) * d;
+    __int128 high = (__int128(l.minorLimit) - l.minor0) * d;
+    if (b == 0) {
+        if (a < low || a >= high)
+            kLast = kFirst - 1;
+        return;
     }
-    return kFirst <= kLast;
+    if (b > 0) {
+        raiseFirst(kFirst, ceilDiv(low - a, b));
+        lowerLast(kLast, ceilDiv(high - a, b) - 1);
+    } else {
+        lowerLast(kLast, floorDiv(a - low, -b));
+        raiseFirst(kFirst, floorDiv(a - high, -b) + 1);
+    }
+}
+
+// Writes the pixels of steps kFirst .. kLast, all inside the bitmap.
+void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, uint32_t pixel) {
+    RationalStep minor;
+    minor.start(l.length - 1, 2 * l.delta, 2 * l.length, kFirst);
+    int64_t at = (l.major0 + l.majorSign * kFirst) * l.majorStride +
+                 (l.minor0 + minor.quotient) * l.minorStride;
+    int64_t step = l.majorSign * l.majorStride + minor.stepQuotient * l.minorStride;
+    int64_t remainder = minor.remainder;
+    for (int64_t k = kFirst;; ++k) {
+        pixels[at] = pixel;
+        if (k == kLast)
+            return;
+        at += step;
+        remainder += minor.stepRemainder;
+        if (remainder >= minor.divisor) {
+            remainder -= minor.divisor;
+            at += l.minorStride;
+        }
+    }
+}
+
+void drawClipped(uint32_t* pixels, const LineAxes& l, uint32_t pixel) {
+    int64_t kFirst = 0;
+    int64_t kLast = l.length - 1;
+    clipMajor(l, kFirst, kLast);
+    if (kFirst <= kLast)
+        clipMinor(l, kFirst, kLast);
+    if (kFirst <= kLast)
+        walk(pixels, l, kFirst, kLast, pixel);
 }
 
 } // namespace
 
+// Both ends are clipped before any step is taken, so the cost follows the
+// pixels inside the bitmap, not the length of the line.
 void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                    uint32_t pixel) {
     x0 += t.originX;
@@ -50,21 +117,14 @@ void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, in
     int64_t dy = y1 - y0;
     int64_t adx = dx < 0 ? -dx : dx;
     int64_t ady = dy < 0 ? -dy : dy;
-    int64_t kFirst = 0;
-    int64_t kLast = 0;
     if (adx == 0 && ady == 0)
         return;
-    if (adx >= ady) {
-        int64_t sign = dx > 0 ? 1 : -1;
-        if (!clipSteps(x0, sign, adx, t.width, kFirst, kLast))
-            return;
-        walkLine(x0, sign, y0, dy, adx, kFirst, kLast, t.height,
-                 [&](int64_t x, int64_t y) { t.pixels[y * t.width + x] = pixel; });
-    } else {
-        int64_t sign = dy > 0 ? 1 : -1;
-        if (!clipSteps(y0, sign, ady, t.height, kFirst, kLast))
-            return;
-        walkLine(y0, sign, x0, dx, ady, kFirst, kLast, t.width,
-                 [&](int64_t y, int64_t x) { t.pixels[y * t.width + x] = pixel; });
-    }
+    if (adx >= ady)
+        drawClipped(t.pixels,
+                    LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx},
+                    pixel);
+    else
+        drawClipped(t.pixels,
+                    LineAxes{y0, dy > 0 ? 1 : -1, t.height, t.width, x0, t.width, 1, dx, ady},
+                    pixel);
 }

@@ -1,5 +1,6 @@
 #include "platform/gdi/scan_fill.h"
 
+#include "platform/gdi/pixel_fill.h"
 #include "platform/gdi/rational_step.h"
 
 #include <algorithm>
@@ -16,18 +17,18 @@ struct FillEdge {
     int64_t dx;
     int64_t dy;  // > 0
     int winding; // +1 downwards, -1 upwards in the contour's order
+    int64_t x;   // first filled column at or right of the crossing on the current row
     RationalStep column;
-};
 
-struct Crossing {
-    int64_t x;
-    int winding;
+    void advance() {
+        column.next();
+        x = topX + column.quotient;
+    }
 };
 
 struct FillWork {
     FillEdge* edges;
-    FillEdge** active;
-    Crossing* crossings;
+    FillEdge** active; // the edges on the current row, kept in order of x
 };
 
 // Adds the edge a -> b when it meets a row of the bitmap; horizontal edges
@@ -47,7 +48,7 @@ void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& coun
     int64_t end = std::min<int64_t>(by, t.height);
     if (first >= end)
         return;
-    edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding, RationalStep{}};
+    edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding, 0, RationalStep{}};
 }
 
 int countEdges(const INT* counts, int contours) {
@@ -88,19 +89,25 @@ void fillSpan(const RasterTarget& t, int64_t row, int64_t from, int64_t to, uint
     from = std::max<int64_t>(from, 0);
     to = std::min(to, t.width);
     if (from < to)
-        std::fill_n(t.pixels + row * t.width + from, to - from, pixel);
+        gdiFillPixels(t.pixels + row * t.width + from, size_t(to - from), pixel);
 }
 
-// Fills one row from the sorted crossings of the active edges.
-void fillRow(const RasterTarget& t, int64_t row, const Crossing* crossings, int count, int mode,
+// Fills one row between the crossings of the active edges, in order of x.
+void fillRow(const RasterTarget& t, int64_t row, FillEdge* const* active, int count, int mode,
              uint32_t pixel) {
     int winding = 0;
     for (int i = 0; i + 1 < count; ++i) {
-        winding += mode == WINDING ? crossings[i].winding : 1;
+        winding += mode == WINDING ? active[i]->winding : 1;
         bool inside = mode == WINDING ? winding != 0 : (winding & 1) != 0;
-        if (inside && crossings[i].x < crossings[i + 1].x)
-            fillSpan(t, row, crossings[i].x, crossings[i + 1].x, pixel);
+        if (inside && active[i]->x < active[i + 1]->x)
+            fillSpan(t, row, active[i]->x, active[i + 1]->x, pixel);
     }
+}
+
+// Active edges change their order only where edges cross, so from one row to
+// the next the list is nearly sorted and an insertion sort barely moves.
+void sortByColumn(FillEdge** active, int count) {
+    sortSmall(active, count, [](const FillEdge* a, const FillEdge* b) { return a->x < b->x; });
 }
 
 void scanEdges(const RasterTarget& t, FillWork& w, int edgeCount, int mode, uint32_t pixel) {
@@ -111,26 +118,27 @@ void scanEdges(const RasterTarget& t, FillWork& w, int edgeCount, int mode, uint
     for (int64_t row = w.edges[0].firstRow; active > 0 || next < edgeCount; ++row) {
         if (active == 0)
             row = std::max(row, w.edges[next].firstRow);
+        bool added = false;
         for (; next < edgeCount && w.edges[next].firstRow == row; ++next) {
             FillEdge& e = w.edges[next];
             // x = topX + ceil(dx * (row - topY) / dy)
             e.column.start(e.dy - 1, e.dx, e.dy, row - e.topY);
+            e.x = e.topX + e.column.quotient;
             w.active[active++] = &e;
+            added = true;
         }
-        for (int i = 0; i < active; ++i)
-            w.crossings[i] =
-                Crossing{w.active[i]->topX + w.active[i]->column.quotient, w.active[i]->winding};
-        sortSmall(w.crossings, active,
-                  [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-        fillRow(t, row, w.crossings, active, mode, pixel);
+        if (added)
+            sortByColumn(w.active, active);
+        fillRow(t, row, w.active, active, mode, pixel);
         int kept = 0;
         for (int i = 0; i < active; ++i) {
             if (w.active[i]->endRow > row + 1) {
-                w.active[i]->column.next();
+                w.active[i]->advance();
                 w.active[kept++] = w.active[i];
             }
         }
         active = kept;
+        sortByColumn(w.active, active);
     }
 }
 
@@ -143,18 +151,15 @@ bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* coun
         return true;
     FillEdge inlineEdges[gdiFillInlineEdges];
     FillEdge* inlineActive[gdiFillInlineEdges];
-    Crossing inlineCrossings[gdiFillInlineEdges];
-    FillWork work{inlineEdges, inlineActive, inlineCrossings};
+    FillWork work{inlineEdges, inlineActive};
     std::unique_ptr<FillEdge[]> heapEdges;
     std::unique_ptr<FillEdge*[]> heapActive;
-    std::unique_ptr<Crossing[]> heapCrossings;
     if (maxEdges > gdiFillInlineEdges) {
         heapEdges.reset(new (std::nothrow) FillEdge[size_t(maxEdges)]);
         heapActive.reset(new (std::nothrow) FillEdge*[size_t(maxEdges)]);
-        heapCrossings.reset(new (std::nothrow) Crossing[size_t(maxEdges)]);
-        if (!heapEdges || !heapActive || !heapCrossings)
+        if (!heapEdges || !heapActive)
             return false;
-        work = FillWork{heapEdges.get(), heapActive.get(), heapCrossings.get()};
+        work = FillWork{heapEdges.get(), heapActive.get()};
     }
     int edgeCount = collectEdges(t, points, counts, contours, work.edges);
     if (edgeCount > 0)
