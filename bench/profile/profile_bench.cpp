@@ -46,7 +46,9 @@ struct BenchFile {
         if (mkdtemp(pattern.data()) == nullptr)
             std::abort();
         folder = pattern;
-        path = folder + "/glyphix.ini";
+        // The viewer's own case: the bare name in the default location.
+        std::filesystem::create_directory(folder + "/glyphix");
+        path = folder + "/glyphix/glyphix.ini";
         std::string text = "[GLYPHIX]\r\n";
         int value = 0;
         for (const char* key : kSettingKeys)
@@ -56,15 +58,13 @@ struct BenchFile {
             text += "ZAHYO" + std::to_string(k) + "=" + shapeRecord(k) + "\r\n";
         text += "ZAHYO100=ZAHYO-END\r\n";
         std::ofstream(path, std::ios::binary) << text;
-        setProfileLocation((folder + "/").c_str());
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        setProfileLocation(nullptr);
         // A file read within one tick of the file system's clock after its
         // last change is checked byte by byte; "unchanged" means older.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ~BenchFile() {
-        setProfileLocation(nullptr);
-        std::filesystem::remove_all(folder);
-    }
+    ~BenchFile() { std::filesystem::remove_all(folder); }
 };
 
 BenchFile& benchFile() {

@@ -2,6 +2,7 @@
 
 #include "platform/profile/file_io.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -34,7 +35,7 @@ const char* baseNameOf(const char* path) {
 
 // Opens a new temporary "<file>.tmp-<pid>-<n>" next to the file.
 int createTemporary(const char* path, std::string& name) {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = std::string(path) + kTemporaryMark + std::to_string(getpid()) + "-" +
                std::to_string(++counter);

@@ -2,7 +2,6 @@
 
 #include "platform/profile/profile_file.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -33,12 +32,33 @@ bool isFolder(const char* path) {
     return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Writes "<folder>/<name>" (one separator) into `out`.
+// Builds a path in a ProfilePath from parts. Every read resolves its file
+// name, so this stays a few copies (no formatting).
+class PathBuilder {
+  public:
+    explicit PathBuilder(ProfilePath& out) : out_(out) { out_.text[0] = '\0'; }
+
+    // Appends `part`; false once the path no longer fits.
+    bool add(const char* part) {
+        size_t length = std::strlen(part);
+        if (used_ + length >= sizeof out_.text)
+            return false;
+        std::memcpy(out_.text + used_, part, length + 1);
+        used_ += length;
+        return true;
+    }
+
+    // Appends a '/' unless the path already ends in one.
+    bool addSeparator() { return (used_ > 0 && out_.text[used_ - 1] == '/') || add("/"); }
+
+  private:
+    ProfilePath& out_;
+    size_t used_ = 0;
+};
+
 bool joinPath(const char* folder, const char* name, ProfilePath& out) {
-    size_t length = std::strlen(folder);
-    const char* separator = (length > 0 && folder[length - 1] == '/') ? "" : "/";
-    int written = std::snprintf(out.text, sizeof out.text, "%s%s%s", folder, separator, name);
-    return written > 0 && static_cast<size_t>(written) < sizeof out.text;
+    PathBuilder path(out);
+    return path.add(folder) && path.addSeparator() && path.add(name);
 }
 
 const char* homeFolder() {
@@ -50,20 +70,18 @@ const char* homeFolder() {
 }
 
 bool resolveDefault(const char* fileName, ProfilePath& out) {
-    char folder[PATH_MAX];
+    PathBuilder path(out);
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    int written;
     if (config != nullptr && config[0] == '/') {
-        written = std::snprintf(folder, sizeof folder, "%s/glyphix", config);
+        if (!path.add(config))
+            return false;
     } else {
         const char* home = homeFolder();
-        if (home == nullptr || home[0] == '\0')
+        if (home == nullptr || home[0] == '\0' || !path.add(home) || !path.addSeparator() ||
+            !path.add(".config"))
             return false;
-        written = std::snprintf(folder, sizeof folder, "%s/.config/glyphix", home);
     }
-    if (written <= 0 || static_cast<size_t>(written) >= sizeof folder)
-        return false;
-    return joinPath(folder, fileName, out);
+    return path.addSeparator() && path.add("glyphix/") && path.add(fileName);
 }
 
 } // namespace

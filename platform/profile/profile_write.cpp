@@ -71,6 +71,9 @@ bool rewrite(const char* path, const ProfileChange& change) {
     std::string updated;
     if (!applyProfileChange(text, index, change, updated))
         return true;
+    // A file this layer could no longer read is not written.
+    if (updated.size() >= kMaxProfileBytes)
+        return false;
     removeStaleTemporaries(path);
     if (!replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr))
         return false;
@@ -80,10 +83,12 @@ bool rewrite(const char* path, const ProfileChange& change) {
 
 } // namespace
 
-// A null section name is refused (FALSE). A null key deletes the section
-// and a null value the key; either succeeds without creating anything when
-// there is nothing to delete. Writing a value that is already there leaves
-// the file untouched.
+// A null key deletes the section and a null value the key; either succeeds
+// without creating anything when there is nothing to delete. Writing the
+// value that is already there leaves the file untouched. Refused (FALSE): a
+// null section name, the names and values above, and a file that is not a
+// regular file or is too large to be read (kMaxProfileBytes), which is left
+// as it is rather than replaced.
 BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString, LPCSTR fileName) {
     if (appName == nullptr || !isWritableSection(appName))
         return FALSE;
