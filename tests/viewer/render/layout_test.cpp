@@ -176,12 +176,13 @@ TEST_F(LayoutTest, EdgesMeetingAtTheInnerCornerOfAnLAreNotHullEdges) {
 }
 
 TEST_F(LayoutTest, HullTestComparesWithTheLineRoundedToNineDigits) {
-    // On the line through (10, 1) and (0, 0), 0.1 × 30 + 0 is
-    // 3.0000000000000004 in double; rounded to nine digits it is 3, so (30, 3)
-    // lies on the line and only (0, 10) lies off it: a hull edge.
-    loadShape(1, singleContour({{30, 3}, {10, 1}, {0, 0}, {0, 10}}));
+    // On the line through (7, 9) and (0, 0), (9 / 7) × 21 + 0 is
+    // 27.000000000000004 in double; rounded to nine digits it is 27, so
+    // (21, 27) lies on the line and only (0, 10) lies off it: a hull edge.
+    const std::vector<OutlinePoint> points = {{21, 27}, {7, 9}, {0, 0}, {0, 10}};
+    loadShape(1, singleContour(points));
     layoutScene();
-    EXPECT_EQ(outlineOf(1), (std::vector<OutlinePoint>{{30, 3}, {10, 1}, {0, 0}, {0, 10}}));
+    EXPECT_EQ(outlineOf(1), points);
     EXPECT_EQ(scene.hullEdge[1][2], 1);
 }
 
@@ -350,9 +351,10 @@ TEST_F(LayoutTest, PerSlotColourCodes) {
         {2, 8, {0, 255, 0}, {0, 192, 0}, {0, 128, 0}},
         {5, -1, {255, 255, 0}, {192, 192, 0}, {128, 128, 0}},
     };
+    // Any non-zero perSlotColours chooses the slot's own code.
     for (const ColourCase& c : cases) {
         resetRenderer();
-        settings.perSlotColours = 1;
+        settings.perSlotColours = c.firstCode % 2 == 0 ? 1 : 2;
         settings.commonColour = 6;
         settings.slotColour[1] = c.firstCode;
         layoutScene();
