@@ -1,8 +1,8 @@
 #include "viewer/render/frame_tick_box.h"
 
 #include "viewer/render/frame_tick_int.h"
+#include "viewer/render/layout_slots.h"
 #include "viewer/render/paint_support.h"
-#include "viewer/settings/settings.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ int64_t magnitude(int32_t value) {
 }
 
 } // namespace
-
-int activeSlotCount() {
-    const int32_t count = settings.slotCount;
-    return count < 0 ? 0 : (count > maxSlots ? maxSlots : count);
-}
 
 // The extent covers the drawn slots only, so an empty slot's stale points
 // cannot stretch the frame: it starts from the first point of the first drawn

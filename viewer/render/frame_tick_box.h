@@ -24,10 +24,6 @@ struct FrameGeometry {
     int64_t height;
 };
 
-// The number of slots that exist of the active ones: slotCount limited to
-// 0 ... 9.
-int activeSlotCount();
-
 FrameExtent currentExtent();
 
 // Carries the stored box to the current centre, unites it with the extent

@@ -1,0 +1,85 @@
+// A shown off-screen window of 200 x 150 client pixels at screen (30, 40),
+// a named desktop snapshot, and the drawing recorder's lines of one tick, for
+// the frame tick's tests. Shapes and settings come from the layout fixture.
+#pragma once
+
+#include "../layout_test_fixture.h"
+
+#include "platform/gdi/trace.h"
+#include "platform/win32.h"
+#include "viewer/render/frame_tick.h"
+#include "viewer/render/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class FrameTickWindow : public ::testing::Test {
+  protected:
+    static constexpr int clientWidth = 200;
+    static constexpr int clientHeight = 150;
+
+    void SetUp() override {
+        static bool registered = false;
+        if (!registered) {
+            WNDCLASSA windowClass = {};
+            windowClass.lpfnWndProc = DefWindowProcA;
+            windowClass.lpszClassName = "FRAMETICKTEST";
+            RegisterClassA(&windowClass);
+            registered = true;
+        }
+        window_ = CreateWindowExA(0, "FRAMETICKTEST", "", WS_POPUP, 30, 40, clientWidth,
+                                  clientHeight, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(window_, SW_SHOW);
+        snapshotBitmap_ = CreateCompatibleBitmap(nullptr, 1920, 1080);
+        resetRenderer();
+        scene.clientWidth = clientWidth;
+        scene.clientHeight = clientHeight;
+        scene.snapshotDC = CreateCompatibleDC(nullptr);
+        previousBitmap_ = SelectObject(scene.snapshotDC, snapshotBitmap_);
+        gdiTraceNameSource(scene.snapshotDC, "snapshot");
+        settings.blackBackground = 1;
+        settings.thickness = 3;
+    }
+
+    void TearDown() override {
+        gdiSetTraceSink(nullptr, nullptr);
+        gdiTraceNameSource(scene.snapshotDC, nullptr);
+        SelectObject(scene.snapshotDC, previousBitmap_);
+        DeleteDC(scene.snapshotDC);
+        DeleteObject(snapshotBitmap_);
+        DestroyWindow(window_);
+    }
+
+    // Slots 1 to count hold the square with a hole, each in its own colour
+    // code (1 red, 2 green, ...), laid out.
+    void layOutSquares(int count) {
+        settings.slotCount = count;
+        settings.perSlotColours = 1;
+        for (int s = 1; s <= count; ++s) {
+            loadShape(s, squareWithHole());
+            settings.slotColour[s] = s;
+        }
+        layoutScene();
+    }
+
+    std::vector<std::string> tick() {
+        std::vector<std::string> lines;
+        gdiSetTraceSink(&FrameTickWindow::collect, &lines);
+        frameTick(window_);
+        gdiSetTraceSink(nullptr, nullptr);
+        return lines;
+    }
+
+    HWND window() const { return window_; }
+
+  private:
+    static void collect(const char* line, void* context) {
+        static_cast<std::vector<std::string>*>(context)->push_back(line);
+    }
+
+    HWND window_ = nullptr;
+    HBITMAP snapshotBitmap_ = nullptr;
+    HGDIOBJ previousBitmap_ = nullptr;
+};
