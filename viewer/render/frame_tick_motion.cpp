@@ -14,29 +14,19 @@ void advanceAngle() {
 
 namespace {
 
-// Each test sees the position the one before left, so a group pinned with
-// minX equal to maxX bounces off both limits every tick and leaves with the
-// second speed pointing right.
-void bounce(int32_t& x, int32_t& y) {
-    if (x >= scene.maxX) {
+// The upper limit is tested first, then the lower, each seeing the position
+// the one before left, so a group pinned with minX equal to maxX bounces off
+// both every tick and leaves with the second speed pointing up the axis.
+void bounceOnAxis(int32_t& position, int32_t low, int32_t high, int32_t& velocity) {
+    if (position >= high) {
         drawTravelSpeed();
-        x = scene.maxX;
-        scene.velocityX = wrappingNegate(scene.speed);
+        position = high;
+        velocity = wrappingNegate(scene.speed);
     }
-    if (x <= scene.minX) {
+    if (position <= low) {
         drawTravelSpeed();
-        x = scene.minX;
-        scene.velocityX = scene.speed;
-    }
-    if (y >= scene.maxY) {
-        drawTravelSpeed();
-        y = scene.maxY;
-        scene.velocityY = wrappingNegate(scene.speed);
-    }
-    if (y <= scene.minY) {
-        drawTravelSpeed();
-        y = scene.minY;
-        scene.velocityY = scene.speed;
+        position = low;
+        velocity = scene.speed;
     }
 }
 
@@ -49,7 +39,8 @@ void travel() {
         halfW > scene.boxRight ? wrappingAdd(scene.centreX, scene.velocityX) : scene.centreX;
     int32_t y =
         halfH > scene.boxBottom ? wrappingAdd(scene.centreY, scene.velocityY) : scene.centreY;
-    bounce(x, y);
+    bounceOnAxis(x, scene.minX, scene.maxX, scene.velocityX);
+    bounceOnAxis(y, scene.minY, scene.maxY, scene.velocityY);
     scene.lastMoveX = wrappingSubtract(x, scene.centreX);
     scene.lastMoveY = wrappingSubtract(y, scene.centreY);
     scene.centreX = x;

@@ -6,6 +6,8 @@
 #include "counting_allocator.h"
 #include "counting_platform.h"
 
+#include "../layout_test_fixture.h"
+
 #include "platform/kernel/clock.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/render/layout.h"
@@ -21,16 +23,12 @@ namespace {
 // Nine slots of 45 points: an outer ring of 33 points around a hole of 12,
 // in travel mode with tilt, sizes 50 and thickness 30 in a 1920 x 1080 client.
 void layOutLargestScene() {
-    scene = Scene{};
-    settings = Settings{};
+    resetRenderer();
     settings.slotCount = 9;
     settings.motionMode = 2;
-    settings.angleStep = 7;
     settings.thickness = 30;
     settings.verticalSize = 50;
     settings.horizontalSize = 50;
-    settings.travelStep = 5;
-    settings.commonColour = 3;
     settings.viewTilt = 9;
     scene.clientWidth = 1920;
     scene.clientHeight = 1080;
@@ -61,8 +59,8 @@ struct Mode {
 class FrameTickAllocation : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(FrameTickAllocation, NothingOnTheHeap) {
-    setTickCount(1000);
     layOutLargestScene();
+    setTickCount(1000);
     settings.blackBackground = GetParam().blackBackground;
     settings.afterImage = GetParam().afterImage;
     frameTick(nullptr); // the C library may set itself up at its first use
