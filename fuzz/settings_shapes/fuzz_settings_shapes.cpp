@@ -4,6 +4,7 @@
 // model: every active slot either empty or 3 to 45 points in 1 to 13
 // contours whose ranges lie inside its points, and at most 99 names of at
 // most 9 bytes.
+#include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
 #include "viewer/render/scene.h"
 #include "viewer/resources/resources.h"
@@ -49,6 +50,9 @@ void writeIni(const uint8_t* data, size_t size) {
         std::abort();
     }
     std::fclose(file);
+    // The file changed behind the profile layer's back within its recheck
+    // interval; the next read must see these bytes, not the last input's.
+    profile::forgetCachedProfile(iniPath.c_str());
 }
 
 void requireSlotInModel(int s) {

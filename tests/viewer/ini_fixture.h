@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 class IniFileTest : public ::testing::Test {
@@ -35,10 +36,23 @@ class IniFileTest : public ::testing::Test {
         std::filesystem::remove_all(folder);
     }
 
+    // Writes or removes the file behind the profile layer's back, as another
+    // program would, then waits until the layer's reads look at the disk
+    // again (at most a millisecond after their last look).
     void writeIni(const std::string& text) {
-        std::ofstream out(iniPath, std::ios::binary);
-        out << text;
+        {
+            std::ofstream out(iniPath, std::ios::binary);
+            out << text;
+        }
+        waitForTheNextLook();
     }
+
+    void removeIni() {
+        std::filesystem::remove(iniPath);
+        waitForTheNextLook();
+    }
+
+    static void waitForTheNextLook() { usleep(2000); }
 
     std::string readIni() const {
         std::ifstream in(iniPath, std::ios::binary);

@@ -210,7 +210,7 @@ TEST_F(BuiltinShapes, SeenWhileTheFileHoldsNoFirstRecord) {
         "[MOJI ZAHYO]\r\nZAHYO2=B,3\r\nZAHYO3=C,3\r\n", // records, but no ZAHYO1
     };
     for (const char* file : files) {
-        std::filesystem::remove(iniPath);
+        removeIni();
         if (file != nullptr) {
             writeIni(file);
         }
@@ -221,7 +221,7 @@ TEST_F(BuiltinShapes, SeenWhileTheFileHoldsNoFirstRecord) {
         expectSlotHolds(2, builtinShapeRecords[4]);
         expectEmptySlot(3);
     }
-    std::filesystem::remove(iniPath);
+    removeIni();
     readShapeCatalog();
     loadSlotShapes();
     EXPECT_FALSE(iniExists()) << "reading created the file";
