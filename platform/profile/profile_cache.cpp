@@ -2,6 +2,7 @@
 
 #include "platform/profile/file_identity.h"
 #include "platform/profile/file_io.h"
+#include "platform/profile/profile_file.h"
 #include "platform/profile/write_generation.h"
 
 #include <sys/stat.h>
@@ -162,3 +163,10 @@ unsigned long profileIndexBuilds() {
 }
 
 } // namespace profile
+
+void forgetProfileCache() {
+    profile::Cache& c = profile::cache();
+    std::lock_guard<std::mutex> guard(c.mutex);
+    for (profile::CacheEntry& entry : c.entries)
+        profile::release(entry);
+}

@@ -6,6 +6,7 @@
 #include "platform/win32.h"
 #include "profile_fixture.h"
 
+#include <fstream>
 #include <poll.h>
 #include <string>
 #include <unistd.h>
@@ -70,6 +71,18 @@ TEST_F(ProfileFolder, AnInPlaceRewriteOfTheSameSizeIsSeen) {
     for (int i = 0; i < 100; ++i) {
         char digit = static_cast<char>('0' + i % 10);
         putFile("glyphix.ini", std::string("[S]\nK=") + digit + "\n");
+        ASSERT_EQ(readString("S", "K", ""), std::string(1, digit)) << "rewrite " << i;
+    }
+}
+
+TEST_F(ProfileFolder, AfterForgettingTheCacheADirectChangeIsSeenAtOnce) {
+    for (int i = 0; i < 20; ++i) {
+        char digit = static_cast<char>('0' + i % 10);
+        {
+            std::ofstream out(pathOf("glyphix.ini"), std::ios::binary | std::ios::trunc);
+            out << "[S]\nK=" << digit << "\n";
+        }
+        forgetProfileCache();
         ASSERT_EQ(readString("S", "K", ""), std::string(1, digit)) << "rewrite " << i;
     }
 }
