@@ -1,0 +1,129 @@
+// glyphix-render as a program: exit codes and messages for bad arguments and
+// unwritable outputs, and outputs that appear whole or not at all.
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string shellQuoted(const std::string& text) {
+    std::string result = "'";
+    for (char c : text) {
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return result + "'";
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the tool with `args` in the scratch folder.
+Outcome run(const ScratchDir& dir, const std::vector<std::string>& args) {
+    std::string command =
+        "cd " + shellQuoted(dir.path.string()) + " && " + shellQuoted(GLYPHIX_RENDER_TOOL);
+    for (const std::string& arg : args) {
+        command += " " + shellQuoted(arg);
+    }
+    std::string outPath = (dir.path / "..stdout").string();
+    std::string errPath = (dir.path / "..stderr").string();
+    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
+    Outcome outcome;
+    int raw = std::system(command.c_str());
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    outcome.out = contents(outPath);
+    outcome.err = contents(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return outcome;
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const char plainIni[] = "[GLYPHIX]\nOPTIONN=1\n";
+
+TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
+    ScratchDir dir;
+    writeFile(dir.file("scene.ini"), plainIni);
+    writeFile(dir.file("not-a.png"), "text");
+    writeFile(dir.file("a-file"), "x");
+    writeFile(dir.file("empty.ini"), "[GLYPHIX]\nSCREEN_W=0\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--size", "0x10"}, 2, "--size"},
+        {{"--frames"}, 2, "--frames"},
+        {{"--bogus"}, 2, "--bogus"},
+        {{"--ini", "missing.ini"}, 2, "--ini"},
+        {{"--ini", "scene.ini", "--desktop", "not-a.png"}, 2, "--desktop"},
+        {{"--ini", "scene.ini", "--gif", "no-folder/a.gif"}, 1, "--gif"},
+        {{"--ini", "scene.ini", "--trace", "no-folder/t.txt"}, 1, "--trace"},
+        {{"--ini", "scene.ini", "--png", "a-file"}, 1, "--png"},
+        {{"--ini", "empty.ini", "--png", "frames"}, 1, "client area is 0x480"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Outcome outcome = run(dir, c.args);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_NE(outcome.err.find(c.named), std::string::npos) << outcome.err;
+        // One line: the message and its line end.
+        EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
+    }
+}
+
+TEST(CommandLine, FailedRunLeavesEarlierOutputsAsTheyWere) {
+    ScratchDir dir;
+    writeFile(dir.file("empty.ini"), "[GLYPHIX]\nSCREEN_H=0\n");
+    writeFile(dir.file("old.gif"), "old animation");
+    writeFile(dir.file("old.txt"), "old trace");
+    // The run fails at its first picture, after the trace has begun.
+    Outcome outcome = run(dir, {"--ini", "empty.ini", "--gif", "old.gif", "--trace", "old.txt",
+                                "--png", "frames", "--frames", "3"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("client area is 640x0"), std::string::npos) << outcome.err;
+    EXPECT_EQ(contents(dir.file("old.gif")), "old animation");
+    EXPECT_EQ(contents(dir.file("old.txt")), "old trace");
+    // The three files and the empty PNG folder; no temporary file left behind.
+    EXPECT_EQ(dir.entries(), 4);
+}
+
+TEST(CommandLine, TraceOnStandardOutputAndRepeatableFiles) {
+    ScratchDir dir;
+    writeFile(dir.file("scene.ini"), plainIni);
+    std::vector<std::string> args = {"--ini", "scene.ini", "--size", "64x48", "--frames",
+                                     "2",     "--trace",   "-",      "--gif", "a.gif"};
+    Outcome first = run(dir, args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    std::string firstGif = contents(dir.file("a.gif"));
+    Outcome second = run(dir, args);
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(first.out.rfind("paint\npolygon 000000 0 0 64 0 64 48 0 48\ntick 1\nframe ", 0), 0u)
+        << first.out;
+    EXPECT_NE(first.out.find("\ntick 2\n"), std::string::npos);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_FALSE(firstGif.empty());
+    EXPECT_EQ(firstGif, contents(dir.file("a.gif")));
+    EXPECT_TRUE(first.err.empty());
+}
+
+} // namespace
