@@ -1,5 +1,10 @@
 // The read cache: the parsed text of the last few profile files read, reused
-// as long as the file on disk is provably the same.
+// as long as the file on disk is provably the same. A read looks at the disk
+// (one stat; the bytes too when the stat cannot prove them unchanged) unless
+// it looked less than a millisecond ago and no process of this layer has
+// written since (write_generation.h): so a write through the layer, by any
+// process, is seen by the next read, and a change made without it (a text
+// editor) within a millisecond.
 #pragma once
 
 #include "platform/profile/ini_index.h"
@@ -14,9 +19,8 @@ struct ProfileText {
     IniIndex index; // of `text`
 };
 
-// The current content of the file at `path`, checked against the disk on
-// every construction. Holds the cache's lock while it lives, so the content
-// stays valid until the object is destroyed.
+// The current content of the file at `path`, checked as above. Holds the cache's lock while it
+// lives, so the content stays valid until the object is destroyed.
 class CachedProfile {
   public:
     explicit CachedProfile(const char* path);

@@ -1,6 +1,7 @@
 // GetPrivateProfileIntA and GetPrivateProfileStringA on the cached index of
-// the file: a read of an unchanged file costs one stat and a hash look-up,
-// and allocates nothing.
+// the file: a read of an unchanged file costs a few hash comparisons, no
+// allocation and, most of the time, no system call (see profile_cache.h).
+// A value is what a C string of it shows: its bytes up to the first NUL.
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_int.h"
@@ -104,7 +105,9 @@ DWORD listKeys(const ProfileText& file, const IniSection& section, LPSTR buffer,
     return list.finish();
 }
 
-// The default as Windows hands it back: without trailing blanks.
+// The default as Windows hands it back: without trailing blanks. A line
+// end (LF) is not a blank, so a default of "\n", which no value can equal,
+// comes back as it is and tells a missing key from an empty value.
 std::string_view defaultText(LPCSTR text) {
     if (text == nullptr)
         return {};
@@ -116,6 +119,7 @@ std::string_view defaultText(LPCSTR text) {
 
 } // namespace
 
+// An empty value gives the default; see parseProfileInt for the rest.
 UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR fileName) {
     UINT fallback = static_cast<UINT>(nDefault);
     ProfilePath path;
