@@ -186,8 +186,10 @@ ShapeRule checkFiguresApart(const ShapeRecord& shape) {
     return ShapeRule::Kept;
 }
 
-// Outer figures stand on their own; an inner figure lies in an outer figure
-// and in no other inner figure (a hole inside a hole would fill again).
+// Outer figures stand on their own, side by side like the editor's figures
+// A to D: one standing in another's hole counts as enclosed too. An inner
+// figure lies in an outer figure and in no other inner figure (a hole inside
+// a hole would fill again).
 ShapeRule checkNesting(const ShapeRecord& shape) {
     int count = shape.header[5];
     for (int c = 1; c <= count; ++c) {
@@ -228,6 +230,9 @@ ShapeRule checkShapeRules(const ShapeRecord& shape) {
     return rule;
 }
 
+// A triangle forms a face, so the message about figures of "three points or
+// fewer" stands for fewer than three; a figure crossing itself is one that no
+// longer forms a face.
 const char* shapeRuleMessage(ShapeRule rule) {
     static_assert(shapeRecordMaxPoints == 45, "the point message names the limit");
     switch (rule) {
