@@ -73,6 +73,21 @@ void readEverything() {
     check(got < sizeof large && large[got] == '\0', "section list within the buffer");
 }
 
+// Looks up every key of every section by the names the lists give.
+void readByListedNames() {
+    char sections[4096];
+    char keys[4096];
+    char value[64];
+    GetPrivateProfileStringA(nullptr, nullptr, "", sections, sizeof sections, "glyphix.ini");
+    for (const char* section = sections; *section != '\0'; section += std::strlen(section) + 1) {
+        GetPrivateProfileStringA(section, nullptr, "", keys, sizeof keys, "glyphix.ini");
+        for (const char* key = keys; *key != '\0'; key += std::strlen(key) + 1) {
+            GetPrivateProfileStringA(section, key, "", value, sizeof value, "glyphix.ini");
+            GetPrivateProfileIntA(section, key, 0, "glyphix.ini");
+        }
+    }
+}
+
 void writeAndReadBack() {
     check(WritePrivateProfileStringA("GLYPHIX", "VIEW", "4294967292", "glyphix.ini"),
           "write succeeds");
@@ -93,7 +108,9 @@ void writeAndReadBack() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     putFile(data, size);
+    forgetProfileCache();
     readEverything();
+    readByListedNames();
     writeAndReadBack();
     readEverything();
     return 0;
