@@ -2,6 +2,8 @@
 #include "viewer/render/layout_steps.h"
 #include "viewer/render/round_digits.h"
 
+#include <cmath>
+
 namespace {
 
 // Whether the contour starting at `first` is one of the slot's outer figures.
@@ -62,6 +64,21 @@ void setQuad(int slot, int n, int k, int next) {
     }
 }
 
+// Which side of a line point j's y lies on, where `lineY` is the line's
+// value at point j's x: +1 above, -1 below, 0 on it. The comparison is with
+// lineY rounded to nine significant digits. That rounding moves lineY by at
+// most half a unit of its ninth digit, less than |lineY| × 1e-8, so a y
+// farther away than that lies on the same side of the rounded value; only
+// the points near the line pay for the rounding through decimal text.
+int sideOfLine(double y, double lineY) {
+    const double gap = y - lineY;
+    if (std::fabs(gap) > std::fabs(lineY) * 1e-8) {
+        return gap > 0 ? 1 : -1;
+    }
+    const double yLine = roundToDigits(lineY, 9);
+    return y > yLine ? 1 : (y < yLine ? -1 : 0);
+}
+
 // 1 when no point of the slot lies strictly on each side of the line through
 // points a and b; points on the line count for neither side.
 int32_t isHullEdge(int slot, int n, int a, int b) {
@@ -82,9 +99,10 @@ int32_t isHullEdge(int slot, int n, int a, int b) {
             above = above || x[j] > x[a];
             below = below || x[j] < x[a];
         } else {
-            const double yLine = roundToDigits(slope * static_cast<double>(x[j]) + intercept, 9);
-            above = above || static_cast<double>(y[j]) > yLine;
-            below = below || static_cast<double>(y[j]) < yLine;
+            const int side = sideOfLine(static_cast<double>(y[j]),
+                                        slope * static_cast<double>(x[j]) + intercept);
+            above = above || side > 0;
+            below = below || side < 0;
         }
     }
     return above && below ? 0 : 1;

@@ -20,6 +20,7 @@ class ProjectionTest : public ::testing::Test {
         scene.centreX = 320;
         scene.centreY = 240;
     }
+    void TearDown() override { useSystemTickCount(); }
 };
 
 // Outline points already in pixels relative to the group centre.
