@@ -5,6 +5,7 @@
 // replaces it). The baseline, measured in the same run, is reading the
 // file's bytes once with plain stdio; the ratios are printed with the
 // absolute figures and the targets (50 us unchanged, 1 ms first read).
+#include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
 #include "viewer/resources/resources.h"
 #include "viewer/settings/settings.h"
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,7 +63,12 @@ std::string benchmarkIni() {
 }
 
 // Replaces the file the way a save does: a new file renamed over the old.
+// Every replacement changes one value, so that the layer cannot reuse what
+// it parsed before.
 void replaceIni() {
+    static bool odd = false;
+    odd = !odd;
+    iniText[iniText.find("TIMER=") + 6] = odd ? '4' : '5';
     std::filesystem::path temporary = folder / "glyphix.ini.new";
     {
         std::ofstream out(temporary, std::ios::binary);
@@ -128,9 +135,13 @@ void BM_LoadUnchangedFile(benchmark::State& state) {
 
 void BM_LoadReplacedFile(benchmark::State& state) {
     double measured = 0;
+    unsigned long buildsBefore = profile::profileIndexBuilds();
     for (auto _ : state) {
         state.PauseTiming();
         replaceIni();
+        // The layer looks at the disk again at most a millisecond after its
+        // last look; from then on the replaced file is a first read.
+        usleep(2000);
         state.ResumeTiming();
         auto started = std::chrono::steady_clock::now();
         loadSettingsAndShapes();
@@ -139,6 +150,9 @@ void BM_LoadReplacedFile(benchmark::State& state) {
     }
     firstReadSeconds = perIteration(state, measured);
     state.counters["us"] = firstReadSeconds * 1e6;
+    // 1 when every iteration parsed the file anew.
+    state.counters["reads"] =
+        perIteration(state, static_cast<double>(profile::profileIndexBuilds() - buildsBefore));
 }
 
 // The shape loader's own share: the nine slots' records parsed and checked
