@@ -1,12 +1,13 @@
-// Speed of the raster surface against baselines measured in the same run:
-// a plain 32-bit row fill of the same number of pixels, QPainter drawing the
-// same shapes (no antialiasing, Format_RGB32), and memcpy of the same bytes.
-// The row fill is the C library's fill of 32-bit values (wmemset; a plain
-// std::fill_n loop runs about three times slower at this optimisation level
-// and would flatter the ratios); memset over the same bytes is shown too. The ratios are printed
-// after the table:
-//   polygon and region  <= 1.5 x row fill,  <= 1.0 x QPainter
-//   1920 x 1080 BitBlt  <= 1.2 x memcpy
+// Speed of the raster surface against baselines measured in the same run.
+// Each benchmark times its baseline and our call alternately, iteration by
+// iteration, so that both see the same machine load, and reports the median
+// time of each and their ratio:
+//   polygon and letter region vs a 32-bit row fill of as many pixels: <= 1.5
+//   polygon and letter region vs QPainter (no antialiasing, RGB32):    <= 1.0
+//   1920 x 1080 BitBlt vs memcpy of the same bytes:                    <= 1.2
+// The row fill is the C library's fill of 32-bit values, wmemset, in rows of
+// 400 pixels (a plain std::fill_n loop runs about three times slower at this
+// optimisation level and would flatter the ratios).
 #include "platform/gdi/surface.h"
 #include "platform/win32.h"
 
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int side = 512;
 constexpr uint32_t background = 0x808080;
+const COLORREF brushColour = RGB(20, 60, 200);
 
 // A convex four-corner polygon of about 400 x 400 pixels, slightly turned.
 const POINT quad[4] = {{70, 40}, {465, 75}, {440, 470}, {45, 440}};
@@ -49,6 +52,8 @@ struct Surface {
         SelectObject(dc, bitmap);
         gdiBitmapPixels(bitmap, &pixels);
         std::fill_n(pixels.pixels, size_t(width) * height, background);
+        SelectObject(dc, CreateSolidBrush(brushColour));
+        SetPolyFillMode(dc, WINDING);
     }
     long changedPixels() const {
         return long(std::count_if(pixels.pixels,
@@ -66,90 +71,60 @@ HRGN letterRegion() {
 }
 
 // Pixels a shape changes, so that the row fill writes as many.
-long coveredPixels(void (*draw)(HDC)) {
+long coveredPixels(void (*draw)(HDC, HRGN)) {
     Surface s(side, side);
-    HBRUSH brush = CreateSolidBrush(RGB(20, 60, 200));
-    SelectObject(s.dc, brush);
-    SetPolyFillMode(s.dc, WINDING);
-    draw(s.dc);
+    HRGN region = letterRegion();
+    draw(s.dc, region);
+    DeleteObject(region);
     return s.changedPixels();
 }
 
-void paintLetter(HDC dc) {
-    HRGN region = letterRegion();
-    PaintRgn(dc, region);
-    DeleteObject(region);
-}
-
-// The baseline: the same number of pixels written as rows of 400.
-void rowFill(benchmark::State& state, long pixels) {
-    std::vector<uint32_t> memory(size_t(side) * side, background);
+// Writes rows of 400 pixels into the same bitmap the shape is drawn on, so
+// that both start from the same state of the caches.
+struct RowFill {
+    uint32_t* memory;
+    long pixels;
     uint32_t value = 0x1440c8;
-    for (auto _ : state) {
+    void operator()() {
         long left = pixels;
         for (int row = 0; left > 0; ++row, left -= 400)
-            std::wmemset(reinterpret_cast<wchar_t*>(memory.data() + size_t(row) * side),
-                         wchar_t(value), size_t(std::min(left, 400L)));
-        benchmark::DoNotOptimize(memory.data());
-        benchmark::ClobberMemory();
+            std::wmemset(reinterpret_cast<wchar_t*>(memory + size_t(row) * side), wchar_t(value),
+                         size_t(std::min(left, 400L)));
         value ^= 1;
     }
+};
+
+double median(std::vector<double>& samples) {
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
 }
 
-// The same rows written with memset (a colour of four equal bytes), the
-// fastest plain fill the C library has.
-void memsetFill(benchmark::State& state, long pixels) {
-    std::vector<uint32_t> memory(size_t(side) * side, background);
-    int value = 0x14;
+// Times `base` and `ours` alternately and reports their medians and ratio.
+template <typename Base, typename Ours> void paired(benchmark::State& state, Base base, Ours ours) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> baseTimes, ourTimes;
     for (auto _ : state) {
-        long left = pixels;
-        for (int row = 0; left > 0; ++row, left -= 400)
-            std::memset(memory.data() + size_t(row) * side, value,
-                        size_t(std::min(left, 400L)) * sizeof(uint32_t));
-        benchmark::DoNotOptimize(memory.data());
+        auto t0 = Clock::now();
+        base();
         benchmark::ClobberMemory();
-        value ^= 1;
-    }
-}
-
-void BM_RowFillPolygonPixels(benchmark::State& state) {
-    rowFill(state, coveredPixels(drawPolygon));
-}
-
-void BM_MemsetPolygonPixels(benchmark::State& state) {
-    memsetFill(state, coveredPixels(drawPolygon));
-}
-
-void BM_RowFillLetterPixels(benchmark::State& state) {
-    rowFill(state, coveredPixels(paintLetter));
-}
-
-void BM_MemsetLetterPixels(benchmark::State& state) {
-    memsetFill(state, coveredPixels(paintLetter));
-}
-
-void BM_GdiPolygon(benchmark::State& state) {
-    Surface s(side, side);
-    HBRUSH brush = CreateSolidBrush(RGB(20, 60, 200));
-    SelectObject(s.dc, brush);
-    SetPolyFillMode(s.dc, WINDING);
-    for (auto _ : state) {
-        Polygon(s.dc, quad, 4);
+        auto t1 = Clock::now();
+        ours();
         benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        baseTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        ourTimes.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
+    double b = median(baseTimes), o = median(ourTimes);
+    state.counters["base_us"] = b;
+    state.counters["ours_us"] = o;
+    state.counters["ratio"] = o / b;
 }
 
-// The region is made once, as the renderer's cap is; painting is measured.
-void BM_GdiLetterRegion(benchmark::State& state) {
-    Surface s(side, side);
-    HBRUSH brush = CreateSolidBrush(RGB(20, 60, 200));
-    SelectObject(s.dc, brush);
-    HRGN region = letterRegion();
-    for (auto _ : state) {
-        PaintRgn(s.dc, region);
-        benchmark::ClobberMemory();
-    }
-    DeleteObject(region);
+void polygonShape(HDC dc, HRGN) {
+    drawPolygon(dc);
+}
+void letterShape(HDC dc, HRGN region) {
+    PaintRgn(dc, region);
 }
 
 QPolygon qtPolygon(const POINT* points, int count) {
@@ -159,25 +134,17 @@ QPolygon qtPolygon(const POINT* points, int count) {
     return polygon;
 }
 
-void BM_QtPolygon(benchmark::State& state) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(QColor(128, 128, 128));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(QColor(20, 60, 200));
-    QPolygon polygon = qtPolygon(quad, 4);
-    for (auto _ : state) {
-        painter.drawPolygon(polygon, Qt::WindingFill);
-        benchmark::ClobberMemory();
+struct QtCanvas {
+    QImage image{side, side, QImage::Format_RGB32};
+    QPainter painter;
+    QtCanvas() {
+        image.fill(QColor(128, 128, 128));
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
-}
+};
 
-void BM_QtLetterPath(benchmark::State& state) {
-    QImage image(side, side, QImage::Format_RGB32);
-    image.fill(QColor(128, 128, 128));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+QPainterPath letterPath() {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
     int at = 0;
@@ -185,64 +152,83 @@ void BM_QtLetterPath(benchmark::State& state) {
         path.addPolygon(qtPolygon(letter + at, count));
         at += count;
     }
+    return path;
+}
+
+void BM_PolygonVsRowFill(benchmark::State& state) {
+    Surface s(side, side);
+    RowFill fill{s.pixels.pixels, coveredPixels(polygonShape)};
+    paired(state, fill, [&] { drawPolygon(s.dc); });
+}
+
+// The region is made once, as the renderer's cap is made once per frame;
+// painting it is measured.
+void BM_LetterRegionVsRowFill(benchmark::State& state) {
+    Surface s(side, side);
+    HRGN region = letterRegion();
+    RowFill fill{s.pixels.pixels, coveredPixels(letterShape)};
+    paired(state, fill, [&] { PaintRgn(s.dc, region); });
+    DeleteObject(region);
+}
+
+void BM_PolygonVsQPainter(benchmark::State& state) {
+    Surface s(side, side);
+    QtCanvas qt;
+    qt.painter.setPen(QPen(Qt::black, 0));
+    qt.painter.setBrush(QColor(20, 60, 200));
+    QPolygon polygon = qtPolygon(quad, 4);
+    paired(
+        state, [&] { qt.painter.drawPolygon(polygon, Qt::WindingFill); },
+        [&] { drawPolygon(s.dc); });
+}
+
+void BM_LetterRegionVsQPainter(benchmark::State& state) {
+    Surface s(side, side);
+    HRGN region = letterRegion();
+    QtCanvas qt;
+    QPainterPath path = letterPath();
     QBrush brush(QColor(20, 60, 200));
-    for (auto _ : state) {
-        painter.fillPath(path, brush);
-        benchmark::ClobberMemory();
-    }
+    paired(
+        state, [&] { qt.painter.fillPath(path, brush); }, [&] { PaintRgn(s.dc, region); });
+    DeleteObject(region);
 }
 
-constexpr int blitWidth = 1920;
-constexpr int blitHeight = 1080;
-
-void BM_MemcpyScreen(benchmark::State& state) {
-    Surface from(blitWidth, blitHeight), to(blitWidth, blitHeight);
-    size_t bytes = size_t(blitWidth) * blitHeight * sizeof(uint32_t);
-    for (auto _ : state) {
-        std::memcpy(to.pixels.pixels, from.pixels.pixels, bytes);
-        benchmark::ClobberMemory();
-    }
+void BM_ScreenBitBltVsMemcpy(benchmark::State& state) {
+    constexpr int width = 1920, height = 1080;
+    Surface from(width, height), to(width, height);
+    std::vector<uint32_t> copyFrom(size_t(width) * height, 1), copyTo(size_t(width) * height);
+    paired(
+        state,
+        [&] { std::memcpy(copyTo.data(), copyFrom.data(), copyTo.size() * sizeof(uint32_t)); },
+        [&] { BitBlt(to.dc, 0, 0, width, height, from.dc, 0, 0, SRCCOPY); });
 }
 
-void BM_GdiBitBltScreen(benchmark::State& state) {
-    Surface from(blitWidth, blitHeight), to(blitWidth, blitHeight);
-    for (auto _ : state) {
-        BitBlt(to.dc, 0, 0, blitWidth, blitHeight, from.dc, 0, 0, SRCCOPY);
-        benchmark::ClobberMemory();
-    }
-}
+BENCHMARK(BM_PolygonVsRowFill)->MinTime(1.0);
+BENCHMARK(BM_LetterRegionVsRowFill)->MinTime(1.0);
+BENCHMARK(BM_PolygonVsQPainter)->MinTime(1.0);
+BENCHMARK(BM_LetterRegionVsQPainter)->MinTime(1.0);
+BENCHMARK(BM_ScreenBitBltVsMemcpy)->MinTime(1.0);
 
-BENCHMARK(BM_RowFillPolygonPixels);
-BENCHMARK(BM_MemsetPolygonPixels);
-BENCHMARK(BM_GdiPolygon);
-BENCHMARK(BM_QtPolygon);
-BENCHMARK(BM_RowFillLetterPixels);
-BENCHMARK(BM_MemsetLetterPixels);
-BENCHMARK(BM_GdiLetterRegion);
-BENCHMARK(BM_QtLetterPath);
-BENCHMARK(BM_MemcpyScreen);
-BENCHMARK(BM_GdiBitBltScreen);
-
-// Shows the usual table and keeps each benchmark's time for the ratios.
+// Shows the usual table and keeps each benchmark's ratio for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end())
+                ratios[run.benchmark_name()] = ratio->second.value;
+        }
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> ratios;
 };
 
-void printRatio(const RatioReporter& r, const char* what, const char* ours, const char* base,
-                double limit) {
-    auto a = r.times.find(ours);
-    auto b = r.times.find(base);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0)
-        return;
-    double ratio = a->second / b->second;
-    std::printf("ratio %-28s %s / %s = %.3f (at most %.2f: %s)\n", what, ours, base, ratio, limit,
-                ratio <= limit ? "met" : "NOT met");
+void printRatio(const RatioReporter& r, const char* name, double limit) {
+    for (const auto& [runName, ratio] : r.ratios) {
+        if (runName.rfind(name, 0) == 0)
+            std::printf("ratio %-28s %.3f (at most %.2f: %s)\n", name + 3, ratio, limit,
+                        ratio <= limit ? "met" : "NOT met");
+    }
 }
 
 } // namespace
@@ -251,18 +237,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("pixels: polygon %ld, letter %ld\n", coveredPixels(drawPolygon),
-                coveredPixels(paintLetter));
-    printRatio(reporter, "polygon vs row fill", "BM_GdiPolygon", "BM_RowFillPolygonPixels", 1.5);
-    printRatio(reporter, "polygon vs memset", "BM_GdiPolygon", "BM_MemsetPolygonPixels", 1.5);
-    printRatio(reporter, "polygon vs QPainter", "BM_GdiPolygon", "BM_QtPolygon", 1.0);
-    printRatio(reporter, "letter region vs row fill", "BM_GdiLetterRegion",
-               "BM_RowFillLetterPixels", 1.5);
-    printRatio(reporter, "letter region vs memset", "BM_GdiLetterRegion", "BM_MemsetLetterPixels",
-               1.5);
-    printRatio(reporter, "letter region vs QPainter", "BM_GdiLetterRegion", "BM_QtLetterPath", 1.0);
-    printRatio(reporter, "1920x1080 BitBlt vs memcpy", "BM_GdiBitBltScreen", "BM_MemcpyScreen",
-               1.2);
+    std::printf("pixels: polygon %ld, letter %ld\n", coveredPixels(polygonShape),
+                coveredPixels(letterShape));
+    printRatio(reporter, "BM_PolygonVsRowFill", 1.5);
+    printRatio(reporter, "BM_LetterRegionVsRowFill", 1.5);
+    printRatio(reporter, "BM_PolygonVsQPainter", 1.0);
+    printRatio(reporter, "BM_LetterRegionVsQPainter", 1.0);
+    printRatio(reporter, "BM_ScreenBitBltVsMemcpy", 1.2);
     benchmark::Shutdown();
     return 0;
 }

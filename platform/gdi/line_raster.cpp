@@ -80,16 +80,16 @@ void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, ui
                  (l.minor0 + minor.quotient) * l.minorStride;
     int64_t step = l.majorSign * l.majorStride + minor.stepQuotient * l.minorStride;
     int64_t remainder = minor.remainder;
+    // The carry is taken without a branch: its pattern follows the slope and
+    // would defeat branch prediction.
     for (int64_t k = kFirst;; ++k) {
         pixels[at] = pixel;
         if (k == kLast)
             return;
-        at += step;
         remainder += minor.stepRemainder;
-        if (remainder >= minor.divisor) {
-            remainder -= minor.divisor;
-            at += l.minorStride;
-        }
+        int64_t carry = remainder >= minor.divisor;
+        remainder -= minor.divisor & -carry;
+        at += step + (l.minorStride & -carry);
     }
 }
 

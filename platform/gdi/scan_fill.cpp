@@ -9,26 +9,48 @@
 
 namespace {
 
+// An edge from its upper end (topX, topY) down to endRow, clipped to the
+// bitmap's rows. On each row its crossing is topX + dx * (row - topY) / dy.
 struct FillEdge {
-    int64_t firstRow; // first bitmap row the edge meets, after clipping
-    int64_t endRow;   // one past the last
-    int64_t topY;     // the edge's upper end
+    int64_t firstRow;
+    int64_t endRow;
+    int64_t topY;
     int64_t topX;
     int64_t dx;
     int64_t dy;  // > 0
     int winding; // +1 downwards, -1 upwards in the contour's order
-    int64_t x;   // first filled column at or right of the crossing on the current row
-    RationalStep column;
-
-    void advance() {
-        column.next();
-        x = topX + column.quotient;
-    }
 };
 
-struct FillWork {
-    FillEdge* edges;
-    FillEdge** active; // the edges on the current row, kept in order of x
+// An edge while it crosses the rows being filled: `x` is the ceiling of its
+// crossing on the current row, the first column filled to its right, kept as
+// an exact quotient and remainder.
+struct ActiveEdge {
+    int64_t x;
+    int64_t remainder; // of dx * (row - topY) + dy - 1 over dy
+    int64_t stepX;     // floor(dx / dy)
+    int64_t stepRemainder;
+    int64_t dy;
+    int64_t endRow;
+    int winding;
+
+    explicit ActiveEdge(const FillEdge& e) : dy(e.dy), endRow(e.endRow), winding(e.winding) {
+        RationalStep column;
+        column.start(e.dy - 1, e.dx, e.dy, e.firstRow - e.topY);
+        x = e.topX + column.quotient;
+        remainder = column.remainder;
+        stepX = column.stepQuotient;
+        stepRemainder = column.stepRemainder;
+    }
+    ActiveEdge() = default;
+
+    // Without a branch: the carry follows the edge's slope irregularly and a
+    // branch on it would be mispredicted on many rows.
+    void advance() {
+        remainder += stepRemainder;
+        int64_t carry = remainder >= dy;
+        x += stepX + carry;
+        remainder -= dy & -carry;
+    }
 };
 
 // Adds the edge a -> b when it meets a row of the bitmap; horizontal edges
@@ -48,7 +70,7 @@ void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& coun
     int64_t end = std::min<int64_t>(by, t.height);
     if (first >= end)
         return;
-    edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding, 0, RationalStep{}};
+    edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding};
 }
 
 int countEdges(const INT* counts, int contours) {
@@ -85,6 +107,21 @@ template <typename T, typename Less> void sortSmall(T* items, int count, Less le
     }
 }
 
+bool byColumn(const ActiveEdge& a, const ActiveEdge& b) {
+    return a.x < b.x;
+}
+
+// Active edges change their order only where edges cross, so from one row to
+// the next the list is nearly always still sorted; that is checked first.
+void keepSortedByColumn(ActiveEdge* active, int count) {
+    for (int i = 1; i < count; ++i) {
+        if (active[i].x < active[i - 1].x) {
+            sortSmall(active, count, byColumn);
+            return;
+        }
+    }
+}
+
 void fillSpan(const RasterTarget& t, int64_t row, int64_t from, int64_t to, uint32_t pixel) {
     from = std::max<int64_t>(from, 0);
     to = std::min(to, t.width);
@@ -93,52 +130,95 @@ void fillSpan(const RasterTarget& t, int64_t row, int64_t from, int64_t to, uint
 }
 
 // Fills one row between the crossings of the active edges, in order of x.
-void fillRow(const RasterTarget& t, int64_t row, FillEdge* const* active, int count, int mode,
+// Every row meets an even number of edges of closed contours, so under the
+// even-odd rule the spans run between crossings 1 and 2, 3 and 4, and so on.
+template <int Mode>
+void fillRow(const RasterTarget& t, int64_t row, const ActiveEdge* active, int count,
              uint32_t pixel) {
+    if (Mode == ALTERNATE) {
+        for (int i = 0; i + 1 < count; i += 2)
+            fillSpan(t, row, active[i].x, active[i + 1].x, pixel);
+        return;
+    }
     int winding = 0;
     for (int i = 0; i + 1 < count; ++i) {
-        winding += mode == WINDING ? active[i]->winding : 1;
-        bool inside = mode == WINDING ? winding != 0 : (winding & 1) != 0;
-        if (inside && active[i]->x < active[i + 1]->x)
-            fillSpan(t, row, active[i]->x, active[i + 1]->x, pixel);
+        winding += active[i].winding;
+        if (winding != 0)
+            fillSpan(t, row, active[i].x, active[i + 1].x, pixel);
     }
 }
 
-// Active edges change their order only where edges cross, so from one row to
-// the next the list is nearly sorted and an insertion sort barely moves.
-void sortByColumn(FillEdge** active, int count) {
-    sortSmall(active, count, [](const FillEdge* a, const FillEdge* b) { return a->x < b->x; });
+// Rows [row, stop) crossed by exactly two edges, the common case of convex
+// shapes: two edges of closed contours have opposite windings, so under
+// either rule the row is filled between them whichever lies left.
+void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* pair,
+                     uint32_t pixel) {
+    ActiveEdge a = pair[0], b = pair[1];
+    for (; row < stop; ++row) {
+        fillSpan(t, row, std::min(a.x, b.x), std::max(a.x, b.x), pixel);
+        a.advance();
+        b.advance();
+    }
+    pair[0] = a;
+    pair[1] = b;
+    keepSortedByColumn(pair, 2);
 }
 
-void scanEdges(const RasterTarget& t, FillWork& w, int edgeCount, int mode, uint32_t pixel) {
-    sortSmall(w.edges, edgeCount,
+template <int Mode>
+void fillRows(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active, int count,
+              uint32_t pixel) {
+    for (; row < stop; ++row) {
+        fillRow<Mode>(t, row, active, count, pixel);
+        for (int i = 0; i < count; ++i)
+            active[i].advance();
+        keepSortedByColumn(active, count);
+    }
+}
+
+// Drops the edges that end at `row` and returns the next row at which one
+// of the rest ends.
+int64_t dropEndedEdges(ActiveEdge* active, int& count, int64_t row) {
+    int kept = 0;
+    int64_t nextEnd = INT64_MAX;
+    for (int i = 0; i < count; ++i) {
+        if (active[i].endRow > row) {
+            nextEnd = std::min(nextEnd, active[i].endRow);
+            active[kept++] = active[i];
+        }
+    }
+    count = kept;
+    return nextEnd;
+}
+
+// Works from event to event (a row where an edge starts or ends); between
+// two events the set of active edges is fixed.
+template <int Mode>
+void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int edgeCount,
+               uint32_t pixel) {
+    sortSmall(edges, edgeCount,
               [](const FillEdge& a, const FillEdge& b) { return a.firstRow < b.firstRow; });
     int next = 0;
-    int active = 0;
-    for (int64_t row = w.edges[0].firstRow; active > 0 || next < edgeCount; ++row) {
-        if (active == 0)
-            row = std::max(row, w.edges[next].firstRow);
-        bool added = false;
-        for (; next < edgeCount && w.edges[next].firstRow == row; ++next) {
-            FillEdge& e = w.edges[next];
-            // x = topX + ceil(dx * (row - topY) / dy)
-            e.column.start(e.dy - 1, e.dx, e.dy, row - e.topY);
-            e.x = e.topX + e.column.quotient;
-            w.active[active++] = &e;
-            added = true;
-        }
-        if (added)
-            sortByColumn(w.active, active);
-        fillRow(t, row, w.active, active, mode, pixel);
-        int kept = 0;
-        for (int i = 0; i < active; ++i) {
-            if (w.active[i]->endRow > row + 1) {
-                w.active[i]->advance();
-                w.active[kept++] = w.active[i];
+    int count = 0;
+    int64_t nextEnd = INT64_MAX;
+    int64_t row = edges[0].firstRow;
+    while (count > 0 || next < edgeCount) {
+        if (count == 0)
+            row = std::max(row, edges[next].firstRow);
+        if (next < edgeCount && edges[next].firstRow == row) {
+            for (; next < edgeCount && edges[next].firstRow == row; ++next) {
+                active[count++] = ActiveEdge(edges[next]);
+                nextEnd = std::min(nextEnd, edges[next].endRow);
             }
+            sortSmall(active, count, byColumn);
         }
-        active = kept;
-        sortByColumn(w.active, active);
+        int64_t stop = next < edgeCount ? std::min(nextEnd, edges[next].firstRow) : nextEnd;
+        if (count == 2)
+            fillBetweenPair(t, row, stop, active, pixel);
+        else
+            fillRows<Mode>(t, row, stop, active, count, pixel);
+        row = stop;
+        if (row == nextEnd)
+            nextEnd = dropEndedEdges(active, count, row);
     }
 }
 
@@ -150,19 +230,25 @@ bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* coun
     if (maxEdges == 0)
         return true;
     FillEdge inlineEdges[gdiFillInlineEdges];
-    FillEdge* inlineActive[gdiFillInlineEdges];
-    FillWork work{inlineEdges, inlineActive};
+    ActiveEdge inlineActive[gdiFillInlineEdges];
+    FillEdge* edges = inlineEdges;
+    ActiveEdge* active = inlineActive;
     std::unique_ptr<FillEdge[]> heapEdges;
-    std::unique_ptr<FillEdge*[]> heapActive;
+    std::unique_ptr<ActiveEdge[]> heapActive;
     if (maxEdges > gdiFillInlineEdges) {
         heapEdges.reset(new (std::nothrow) FillEdge[size_t(maxEdges)]);
-        heapActive.reset(new (std::nothrow) FillEdge*[size_t(maxEdges)]);
+        heapActive.reset(new (std::nothrow) ActiveEdge[size_t(maxEdges)]);
         if (!heapEdges || !heapActive)
             return false;
-        work = FillWork{heapEdges.get(), heapActive.get()};
+        edges = heapEdges.get();
+        active = heapActive.get();
     }
-    int edgeCount = collectEdges(t, points, counts, contours, work.edges);
-    if (edgeCount > 0)
-        scanEdges(t, work, edgeCount, mode, pixel);
+    int edgeCount = collectEdges(t, points, counts, contours, edges);
+    if (edgeCount == 0)
+        return true;
+    if (mode == WINDING)
+        scanEdges<WINDING>(t, edges, active, edgeCount, pixel);
+    else
+        scanEdges<ALTERNATE>(t, edges, active, edgeCount, pixel);
     return true;
 }
