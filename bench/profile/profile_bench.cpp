@@ -2,7 +2,8 @@
 // a settings load and nine shape records of 512 bytes, on a file with 99
 // records. Measured with the file unchanged since the last read and as a
 // first read (nothing cached), each against the baseline of the same run:
-// one open, read and close of the file's bytes.
+// one open, read and close of the file's bytes. The cost of one write is
+// measured last.
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
 #include "platform/win32.h"
@@ -85,32 +86,81 @@ void readOneRepaint() {
     benchmark::DoNotOptimize(sum);
 }
 
+void readFileBytes() {
+    static char bytes[65536];
+    int fd = open(benchFile().path.c_str(), O_RDONLY);
+    benchmark::DoNotOptimize(read(fd, bytes, sizeof bytes));
+    close(fd);
+}
+
+using Clock = std::chrono::steady_clock;
+
+double microsecondsSince(Clock::time_point start, benchmark::IterationCount iterations) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
+           static_cast<double>(iterations);
+}
+
+// The baseline of this run, in microseconds per raw read of the file.
+double baselineMicroseconds() {
+    static const double measured = [] {
+        constexpr int kReads = 5000;
+        Clock::time_point start = Clock::now();
+        for (int i = 0; i < kReads; ++i)
+            readFileBytes();
+        return microsecondsSince(start, kReads);
+    }();
+    return measured;
+}
+
+// Adds the time per iteration as a multiple of the baseline.
+void reportAgainstBaseline(benchmark::State& state, Clock::time_point start) {
+    double perIteration = microsecondsSince(start, state.iterations());
+    state.counters["baseline_us"] = baselineMicroseconds();
+    state.counters["x_baseline"] = perIteration / baselineMicroseconds();
+}
+
 void BM_BaselineReadFileBytes(benchmark::State& state) {
-    const std::string& path = benchFile().path;
-    char bytes[65536];
-    for (auto _ : state) {
-        int fd = open(path.c_str(), O_RDONLY);
-        benchmark::DoNotOptimize(read(fd, bytes, sizeof bytes));
-        close(fd);
-    }
+    for (auto _ : state)
+        readFileBytes();
 }
 BENCHMARK(BM_BaselineReadFileBytes)->Unit(benchmark::kMicrosecond);
 
+// Target: at most 50 us.
 void BM_RepaintReadsUnchangedFile(benchmark::State& state) {
     benchFile();
+    baselineMicroseconds();
     readOneRepaint();
+    Clock::time_point start = Clock::now();
     for (auto _ : state)
         readOneRepaint();
+    reportAgainstBaseline(state, start);
 }
 BENCHMARK(BM_RepaintReadsUnchangedFile)->Unit(benchmark::kMicrosecond);
 
+// Target: at most 1 ms.
 void BM_RepaintReadsFirstRead(benchmark::State& state) {
     const std::string& path = benchFile().path;
+    baselineMicroseconds();
+    Clock::time_point start = Clock::now();
     for (auto _ : state) {
         profile::forgetCachedProfile(path.c_str());
         readOneRepaint();
     }
+    reportAgainstBaseline(state, start);
 }
 BENCHMARK(BM_RepaintReadsFirstRead)->Unit(benchmark::kMicrosecond);
+
+// One settings write: lock, read, edit, write a temporary, flush it and the
+// folder to disk, rename. Registered last: it changes the file.
+void BM_WriteOneKey(benchmark::State& state) {
+    benchFile();
+    unsigned value = 0;
+    for (auto _ : state) {
+        std::string text = std::to_string(++value % 2);
+        benchmark::DoNotOptimize(
+            WritePrivateProfileStringA("GLYPHIX", "SCREEN_L", text.c_str(), "glyphix.ini"));
+    }
+}
+BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMicrosecond);
 
 } // namespace

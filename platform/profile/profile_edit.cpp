@@ -62,16 +62,14 @@ bool deleteKey(std::string_view text, const IniIndex& index, const IniSection& s
     return true;
 }
 
-// The old value is everything from the first non-blank after the "=" to
-// the end of the line's text; what stands before it (the key as written,
-// the blanks around "=") and the line end stay.
+// The old value is the text after the "=" without its surrounding blanks
+// (and with its quotes, if any); everything around it (the key as written,
+// the blanks, the line end) stays.
 bool replaceValue(std::string_view text, const IniKey& key, std::string_view value,
                   std::string& out) {
     size_t begin = text.find('=', key.nameOffset + key.nameLength) + 1;
     size_t end = endOfLine(text, key.lineOffset);
-    if (end > begin && text[end - 1] == '\n')
-        --end;
-    if (end > begin && text[end - 1] == '\r')
+    while (end > begin && (text[end - 1] == '\n' || isBlank(text[end - 1])))
         --end;
     while (begin < end && isBlank(text[begin]))
         ++begin;
