@@ -143,6 +143,8 @@ bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* option
             *error = "glyphix-render: " + printable(argument) + ": unknown option";
             return false;
         }
+        // An option given twice is refused rather than letting the last one
+        // win silently: a script that says --frames twice is in error.
         if (!seen.insert(name).second) {
             *error = "glyphix-render: " + name + ": given twice";
             return false;

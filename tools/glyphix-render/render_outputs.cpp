@@ -37,6 +37,7 @@ bool RenderOutputs::fail(const char* option, const std::string& path, const std:
 }
 
 bool RenderOutputs::begin() {
+    // The PNG folder is made when missing (one level, as mkdir does).
     if (!options.pngDir.empty() && !isFolder(options.pngDir) &&
         mkdir(options.pngDir.c_str(), 0777) != 0) {
         return fail("--png", options.pngDir, std::strerror(errno));
@@ -72,6 +73,8 @@ bool RenderOutputs::frame(int number, HWND window) {
         return true;
     }
     Image image = windowImage(window);
+    // A window of no pixels (a file with "SCREEN_W" or "SCREEN_H" 0 or
+    // below, no --size) cannot be written as a picture: that output fails.
     if (image.width < 1 || image.height < 1) {
         const char* option = options.pngDir.empty() ? "--gif" : "--png";
         message = std::string("glyphix-render: ") + option + ": the window's client area is " +
