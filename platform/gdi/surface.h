@@ -24,8 +24,12 @@ bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
 // A device context of the window kind: it draws onto `target` with its own
 // coordinates shifted by (originX, originY) inside the target, so a window
 // client area can be a part of a larger bitmap such as the screen. It holds no
-// selectable bitmap of its own (SelectObject of a bitmap fails on it). It is
-// freed with gdiDeleteWindowDC, which the user layer's ReleaseDC calls.
+// selectable bitmap of its own (SelectObject of a bitmap fails on it). Its
+// drawing is clipped to the target bitmap, not to any client size. It keeps
+// the target alive: deleting the target bitmap while such a context exists
+// succeeds, but its memory is freed only with the last context over it. It is
+// freed with gdiDeleteWindowDC, which the user layer's ReleaseDC calls;
+// DeleteDC refuses it.
 HDC gdiCreateWindowDC(HBITMAP target, int originX, int originY);
 void gdiDeleteWindowDC(HDC dc);
 

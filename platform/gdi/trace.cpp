@@ -46,13 +46,17 @@ void emit(const char* line) {
 }
 
 // A window context's line is written now; a memory context's line waits with
-// its bitmap until the bitmap is shown in a window.
+// its bitmap until the bitmap is shown in a window. Lines drawn on the shared
+// 1 x 1 bitmap of fresh contexts are not held: it is never a frame, and
+// holding them would grow without end.
 void route(int dc) {
     const GdiDeviceContext& context = gdiDeviceContextAt(dc);
     if (context.kind == GdiKind::WindowDC) {
         emit(lineText.c_str());
         return;
     }
+    if (context.bitmap == gdiDefaultBitmapIndex)
+        return;
     std::string& held = gdiObjectAt(context.bitmap).traceLines;
     held.append(lineText);
     held.push_back('\n');

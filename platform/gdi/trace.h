@@ -8,7 +8,12 @@
 // "frame W H X Y", when the whole bitmap is copied to a window device context
 // at client (X, Y); a bitmap never shown that way writes nothing. A copy from
 // a window device context writes "copy window X Y"; a copy from a device
-// context named with gdiTraceNameSource writes "copy NAME SX SY".
+// context named with gdiTraceNameSource writes "copy NAME SX SY" (a name wins
+// over the "frame" rule); any other copy from a memory context writes
+// "copy memory SX SY". Every call on a live device context is listed, also
+// when it changes no pixel; calls refused for bad arguments (a stale handle,
+// fewer than two polygon points, a negative block size) are not.
+// Switching the sink (on or off) forgets the lines held so far.
 #pragma once
 
 #include "platform/win32.h"

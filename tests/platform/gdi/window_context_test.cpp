@@ -65,3 +65,35 @@ TEST(BitmapPixels, SharesTheMemoryThatDrawingChanges) {
 }
 
 } // namespace
+
+namespace {
+
+// A block copied within one bitmap reads every source pixel before it is
+// overwritten, whichever way the block moves.
+TEST(BlockCopy, OverlappingCopyWithinOneBitmapKeepsTheSource) {
+    struct Shift {
+        int dx, dy;
+    } shifts[] = {{1, 1}, {-1, -1}, {2, 0}, {-2, 0}, {0, 1}, {0, -2}, {1, -1}, {-1, 2}};
+    constexpr int w = 7, h = 5;
+    for (Shift s : shifts) {
+        MemorySurface bitmap(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                bitmap.set(x, y, uint32_t(100 * y + x));
+        HDC window = gdiCreateWindowDC(bitmap.bitmap(), 0, 0);
+        // From the memory context to a window context over the same bitmap:
+        // the block (1, 1) .. (5, 3) moves by the shift.
+        BitBlt(window, 1 + s.dx, 1 + s.dy, 5, 3, bitmap.dc(), 1, 1, SRCCOPY);
+        gdiDeleteWindowDC(window);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sx = x - s.dx, sy = y - s.dy;
+                bool moved = sx >= 1 && sx < 6 && sy >= 1 && sy < 4;
+                uint32_t expected = moved ? uint32_t(100 * sy + sx) : uint32_t(100 * y + x);
+                EXPECT_EQ(bitmap.at(x, y), expected)
+                    << s.dx << "," << s.dy << " at " << x << "," << y;
+            }
+    }
+}
+
+} // namespace
