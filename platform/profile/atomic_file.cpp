@@ -33,6 +33,19 @@ const char* baseNameOf(const char* path) {
     return slash == nullptr ? path : slash + 1;
 }
 
+// Whether `name` is "<prefix><digits>-<digits>", the form of the names that
+// createTemporary makes; no other file is ever taken for a temporary.
+bool isTemporaryName(const char* name, const std::string& prefix) {
+    if (std::strncmp(name, prefix.c_str(), prefix.size()) != 0)
+        return false;
+    const char* rest = name + prefix.size();
+    size_t pid = std::strspn(rest, "0123456789");
+    if (pid == 0 || rest[pid] != '-')
+        return false;
+    size_t serial = std::strspn(rest + pid + 1, "0123456789");
+    return serial > 0 && rest[pid + 1 + serial] == '\0';
+}
+
 // Opens a new temporary "<file>.tmp-<pid>-<n>" next to the file.
 int createTemporary(const char* path, std::string& name) {
     static std::atomic<unsigned> counter{0};
@@ -112,7 +125,7 @@ void removeStaleTemporaries(const char* path) {
     if (dir == nullptr)
         return;
     while (struct dirent* entry = readdir(dir)) {
-        if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0)
+        if (isTemporaryName(entry->d_name, prefix))
             unlinkat(dirfd(dir), entry->d_name, 0);
     }
     closedir(dir);

@@ -18,7 +18,9 @@ static_assert(std::atomic<uint64_t>::is_always_lock_free,
 
 // Maps "/glyphix-profile-<uid>", making it at its full size when it is new
 // or shorter (a short object would fault when touched). nullptr when shared
-// memory is not available.
+// memory is not available. Another process of the same user that shortens
+// the object afterwards would make the next read fault; nothing of ours
+// ever does.
 std::atomic<uint64_t>* mapCounter() {
     char name[64];
     std::snprintf(name, sizeof name, "/glyphix-profile-%u", static_cast<unsigned>(getuid()));

@@ -54,9 +54,13 @@ TEST_F(ProfileFolder, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         EXPECT_LE(temporariesIn(folder), 1) << "only the killed writer may leave a temporary";
     }
 
+    // A file of the user's that only looks like a temporary stays.
+    putFile("glyphix.ini.tmp-notes", "mine");
     ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "77", "glyphix.ini"));
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", -1, "glyphix.ini"), 77u);
-    EXPECT_EQ(temporariesIn(folder), 0) << "a later write clears what killed writers left";
+    EXPECT_EQ(temporariesIn(folder), 1) << "a later write clears what killed writers left, "
+                                           "and only that";
+    EXPECT_EQ(fileBytes("glyphix.ini.tmp-notes"), "mine");
 }
 
 TEST_F(ProfileFolder, TwoProcessesWritingTheirOwnKeysLoseNothing) {
