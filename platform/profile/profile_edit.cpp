@@ -2,6 +2,9 @@
 
 #include "platform/profile/ini_text.h"
 
+#include <utility>
+#include <vector>
+
 namespace profile {
 
 namespace {
@@ -15,9 +18,11 @@ std::string_view lineEndStyle(std::string_view text) {
     return "\r\n";
 }
 
+using Ranges = std::vector<std::pair<size_t, size_t>>;
+
 // Removes the byte ranges [begin, end) of `cuts` (in text order, not
 // overlapping).
-template <typename Cuts> std::string withoutRanges(std::string_view text, const Cuts& cuts) {
+std::string withoutRanges(std::string_view text, const Ranges& cuts) {
     std::string out;
     out.reserve(text.size());
     size_t kept = 0;
@@ -28,8 +33,6 @@ template <typename Cuts> std::string withoutRanges(std::string_view text, const 
     out.append(text.substr(kept));
     return out;
 }
-
-using Ranges = std::vector<std::pair<size_t, size_t>>;
 
 // Every section of that name goes, not only the first, so that no later
 // duplicate takes its place for a reader.
