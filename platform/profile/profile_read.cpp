@@ -134,8 +134,9 @@ UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR 
 
 // A null or zero-sized buffer receives nothing and the result is 0. A null
 // section name lists the file's section names and a null key name the names
-// of the keys of the section (its first occurrence), in file order, in the
-// zero-separated form above; a missing section then gives the default.
+// of the keys of the section (its first occurrence), in file order with any
+// duplicates, in the zero-separated form above; a missing section then
+// gives the default.
 DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
                                LPSTR returnedString, DWORD nSize, LPCSTR fileName) {
     if (returnedString == nullptr || nSize == 0)
