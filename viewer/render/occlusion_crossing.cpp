@@ -60,45 +60,88 @@ bool outside(double value, double end1, double end2) {
     return (value > end1 && value > end2) || (value < end1 && value < end2);
 }
 
-// The crossing lies inside or on the border of the edge's rectangle.
-bool withinEdgeRectangle(const Edge& edge, double x, double y) {
-    return !outside(x, edge.x1, edge.x2) && !outside(y, edge.y1, edge.y2);
+double magnitude(double value) {
+    return value < 0.0 ? -value : value;
 }
 
-// The crossing point of the two edges' lines, rounded; false for two vertical
-// edges, which never cross. Parallel sloped edges are taken to cross at x = 0.
-bool crossingPoint(const Edge& e, const Edge& f, double& x, double& y) {
+// A coordinate of a crossing point, rounded only once its rounded value is
+// needed.
+struct CrossingCoordinate {
+    double raw;
+    double rounded;
+    bool known;
+
+    double value() {
+        if (!known) {
+            rounded = roundToDigits(raw, screenDigits);
+            known = true;
+        }
+        return rounded;
+    }
+};
+
+CrossingCoordinate alreadyRounded(double value) {
+    return {value, value, true};
+}
+
+// Whether the rounded coordinate lies strictly outside the range of two end
+// values, which are rounded values themselves. Rounding never reverses an
+// order and leaves rounded values as they are, so a coordinate within the
+// range stays within it, and one beyond it by far more than rounding can move
+// a value stays beyond; only coordinates at the border are rounded to decide.
+bool outsideWhenRounded(CrossingCoordinate& c, double end1, double end2) {
+    const double low = end1 < end2 ? end1 : end2;
+    const double high = end1 < end2 ? end2 : end1;
+    if (!c.known && low <= high) {
+        if (c.raw >= low && c.raw <= high) {
+            return false;
+        }
+        const double margin = 1e-11 * (magnitude(c.raw) + magnitude(low) + magnitude(high));
+        if (low - c.raw > margin || c.raw - high > margin) {
+            return true;
+        }
+    }
+    return outside(c.value(), end1, end2);
+}
+
+// The crossing lies inside or on the border of the edge's rectangle.
+bool withinEdgeRectangle(const Edge& edge, CrossingCoordinate& x, CrossingCoordinate& y) {
+    return !outsideWhenRounded(x, edge.x1, edge.x2) && !outsideWhenRounded(y, edge.y1, edge.y2);
+}
+
+// The crossing point of the two edges' lines, before rounding; false for two
+// vertical edges, which never cross. Parallel sloped edges are taken to cross
+// at x = 0.
+bool crossingPoint(const Edge& e, const Edge& f, CrossingCoordinate& x, CrossingCoordinate& y) {
     if (e.vertical && f.vertical) {
         return false;
     }
     if (e.vertical) {
-        x = e.x1;
-        y = f.slope * x + f.offset;
+        x = alreadyRounded(e.x1);
+        y = {f.slope * x.raw + f.offset, 0.0, false};
     } else if (f.vertical) {
-        x = f.x1;
-        y = e.slope * x + e.offset;
+        x = alreadyRounded(f.x1);
+        y = {e.slope * x.raw + e.offset, 0.0, false};
     } else {
-        x = e.slope == f.slope ? 0.0 : (e.offset - f.offset) / (f.slope - e.slope);
-        y = e.slope * x + e.offset;
+        x = {e.slope == f.slope ? 0.0 : (e.offset - f.offset) / (f.slope - e.slope), 0.0, false};
+        y = {e.slope * x.raw + e.offset, 0.0, false};
     }
-    x = roundToDigits(x, screenDigits);
-    y = roundToDigits(y, screenDigits);
     return true;
 }
 
-// The depth of the edge at the crossing, interpolated along x, or along y for
-// a vertical edge, from its unrounded end points.
-double depthAt(const Edge& edge, double x, double y) {
+// The depth of the edge at the rounded crossing, interpolated along x, or
+// along y for a vertical edge, from its unrounded end points.
+double depthAt(const Edge& edge, CrossingCoordinate& x, CrossingCoordinate& y) {
     const FaceCorner& a = edge.from;
     const FaceCorner& b = edge.to;
     if (!edge.vertical) {
         const double run = b.x - a.x;
         const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
-        return (a.z - g * a.x) + g * x;
+        return (a.z - g * a.x) + g * x.value();
     }
     const double run = b.y - a.y;
     const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
-    return (a.z - g * a.y) + g * y;
+    return (a.z - g * a.y) + g * y.value();
 }
 
 // Whether depth f is less than depth e once both are rounded to 12 digits.
@@ -120,8 +163,8 @@ bool candidateNearer(const Edge& e, const Edge& f) {
     if (rectanglesApart(e, f)) {
         return false;
     }
-    double x = 0.0;
-    double y = 0.0;
+    CrossingCoordinate x = {};
+    CrossingCoordinate y = {};
     if (!crossingPoint(e, f, x, y)) {
         return false;
     }

@@ -1,11 +1,101 @@
 #include "viewer/render/round_digits.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-double roundToDigits(double value, int digits) {
+namespace {
+
+// The definition itself: the general conversion with `digits` significant
+// digits, read back.
+double roundThroughText(double value, int digits) {
     // 17 significant digits, a sign, a point, "e-308" and the zero fit easily.
     char text[64];
     std::snprintf(text, sizeof text, "%.*g", digits, value);
     return std::strtod(text, nullptr);
+}
+
+using Wide = unsigned __int128;
+
+constexpr int maxScale = 22; // the largest power of ten that a double holds exactly
+
+constexpr double exactPowersOfTen[maxScale + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+Wide wideTenToThe(int power) {
+    Wide result = 1;
+    for (int i = 0; i < power; ++i) {
+        result *= 10;
+    }
+    return result;
+}
+
+// The same result worked out exactly in integers, for the magnitudes the
+// renderer meets. |value| = m / 2^s with m an integer of at most 53 bits; the
+// d significant digits are N = m · 10^p / 2^s rounded to nearest, ties to
+// even (as the conversion rounds the exact binary value), with p chosen so
+// that the quotient has exactly d digits before rounding; the result is the
+// double nearest N / 10^p, which one correctly rounded division of two exact
+// doubles gives, as reading the text back does. False where the integers or
+// the exact powers of ten would not suffice; infinities and NaN are left to
+// the text too, which keeps their signs.
+bool roundExactly(double value, int digits, double& result) {
+    if (value == 0.0 && digits >= 1) {
+        result = value; // "0" or "-0"
+        return true;
+    }
+    if (!std::isfinite(value) || digits < 1 || digits > 15) {
+        return false;
+    }
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;
+    if (shift <= 0 || shift > 127) {
+        return false;
+    }
+    const Wide lowest = wideTenToThe(digits - 1);
+    const Wide highest = lowest * 10;
+    // An estimate of floor(log10 |value|), off by at most one.
+    int decimalExponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int scale = digits - 1 - decimalExponent;
+        if (scale < 0 || scale > maxScale) {
+            return false;
+        }
+        const Wide scaled = static_cast<Wide>(mantissa) * wideTenToThe(scale);
+        Wide quotient = scaled >> shift;
+        if (quotient < lowest) {
+            --decimalExponent;
+            continue;
+        }
+        if (quotient >= highest) {
+            ++decimalExponent;
+            continue;
+        }
+        const Wide remainder = scaled - (quotient << shift);
+        const Wide half = static_cast<Wide>(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (quotient & 1) != 0)) {
+            ++quotient;
+        }
+        result = static_cast<double>(static_cast<uint64_t>(quotient)) / exactPowersOfTen[scale];
+        result = value < 0.0 ? -result : result;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The occlusion test rounds tens of thousands of values a frame; the exact
+// integer route gives the text's result bit for bit at a small part of its
+// cost, and the text remains for everything outside that route's range.
+double roundToDigits(double value, int digits) {
+    double result = 0.0;
+    if (roundExactly(value, digits, result)) {
+        return result;
+    }
+    return roundThroughText(value, digits);
 }
