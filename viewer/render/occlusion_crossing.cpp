@@ -18,18 +18,18 @@ constexpr int depthDigits = 12;
 // An edge with its end points as projected (for the depths) and its screen
 // coordinates rounded (for the crossing).
 struct Edge {
-    FaceCorner from;
-    FaceCorner to;
     double x1, y1, x2, y2;
     bool vertical;
     double slope;
     double offset;
+    // The edge's depth along x (along y when vertical): depthBase +
+    // depthSlope × coordinate, from the unrounded end points.
+    double depthBase;
+    double depthSlope;
 };
 
 Edge makeEdge(const FaceCorner& from, const FaceCorner& to) {
     Edge edge;
-    edge.from = from;
-    edge.to = to;
     edge.x1 = from.screenX;
     edge.y1 = from.screenY;
     edge.x2 = to.screenX;
@@ -41,6 +41,10 @@ Edge makeEdge(const FaceCorner& from, const FaceCorner& to) {
         edge.slope = (edge.y2 - edge.y1) / (edge.x2 - edge.x1);
         edge.offset = edge.y1 - edge.slope * edge.x1;
     }
+    const double start = edge.vertical ? from.y : from.x;
+    const double run = edge.vertical ? to.y - from.y : to.x - from.x;
+    edge.depthSlope = run == 0.0 ? 0.0 : (to.z - from.z) / run;
+    edge.depthBase = from.z - edge.depthSlope * start;
     return edge;
 }
 
@@ -129,21 +133,6 @@ bool crossingPoint(const Edge& e, const Edge& f, CrossingCoordinate& x, Crossing
     return true;
 }
 
-// The depth of the edge at the rounded crossing, interpolated along x, or
-// along y for a vertical edge, from its unrounded end points.
-double depthAt(const Edge& edge, CrossingCoordinate& x, CrossingCoordinate& y) {
-    const FaceCorner& a = edge.from;
-    const FaceCorner& b = edge.to;
-    if (!edge.vertical) {
-        const double run = b.x - a.x;
-        const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
-        return (a.z - g * a.x) + g * x.value();
-    }
-    const double run = b.y - a.y;
-    const double g = run == 0.0 ? 0.0 : (b.z - a.z) / run;
-    return (a.z - g * a.y) + g * y.value();
-}
-
 // Whether depth f is less than depth e once both are rounded to 12 digits.
 // Rounding never reverses an order, so f not below e stays not below, and f
 // below e by far more than the rounding can move either stays below; only
@@ -159,6 +148,44 @@ bool nearerAfterRounding(double depthF, double depthE) {
     return roundToDigits(depthF, depthDigits) < roundToDigits(depthE, depthDigits);
 }
 
+// The depth of an edge at a crossing coordinate that may not be rounded yet,
+// with a bound on how far the depth at the rounded coordinate can lie from
+// it: rounding to 13 digits moves a coordinate by less than a part in 10^12.
+struct DepthEstimate {
+    double depth;
+    double error;
+};
+
+DepthEstimate estimateDepth(const Edge& edge, const CrossingCoordinate& c) {
+    if (c.known) {
+        return {edge.depthBase + edge.depthSlope * c.rounded, 0.0};
+    }
+    const double along = edge.depthSlope * c.raw;
+    return {edge.depthBase + along, 1e-11 * (magnitude(edge.depthBase) + magnitude(along))};
+}
+
+// Whether the candidate's edge f is nearer than the reference's edge e at the
+// crossing. Where the depths at the unrounded crossing differ by more than
+// rounding the crossing and the depths could change, they decide; otherwise
+// the crossing is rounded and the depths are compared as defined.
+bool nearerAtCrossing(const Edge& e, const Edge& f, CrossingCoordinate& x, CrossingCoordinate& y) {
+    CrossingCoordinate& alongE = e.vertical ? y : x;
+    CrossingCoordinate& alongF = f.vertical ? y : x;
+    const DepthEstimate depthE = estimateDepth(e, alongE);
+    const DepthEstimate depthF = estimateDepth(f, alongF);
+    if (depthF.depth - depthF.error > depthE.depth + depthE.error) {
+        return false;
+    }
+    const double scale =
+        magnitude(depthE.depth) + magnitude(depthF.depth) + depthE.error + depthF.error;
+    if ((depthE.depth - depthE.error) - (depthF.depth + depthF.error) > 1e-10 * scale) {
+        return true;
+    }
+    const double exactE = e.depthBase + e.depthSlope * alongE.value();
+    const double exactF = f.depthBase + f.depthSlope * alongF.value();
+    return nearerAfterRounding(exactF, exactE);
+}
+
 bool candidateNearer(const Edge& e, const Edge& f) {
     if (rectanglesApart(e, f)) {
         return false;
@@ -171,7 +198,7 @@ bool candidateNearer(const Edge& e, const Edge& f) {
     if (!withinEdgeRectangle(e, x, y) || !withinEdgeRectangle(f, x, y)) {
         return false;
     }
-    return nearerAfterRounding(depthAt(f, x, y), depthAt(e, x, y));
+    return nearerAtCrossing(e, f, x, y);
 }
 
 void makeEdges(const FaceCorners& face, Edge (&edges)[4]) {

@@ -24,12 +24,20 @@ constexpr double exactPowersOfTen[maxScale + 1] = {1e0,  1e1,  1e2,  1e3,  1e4, 
                                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-Wide wideTenToThe(int power) {
-    Wide result = 1;
-    for (int i = 0; i < power; ++i) {
-        result *= 10;
+// 10^0 to 10^23 as 128-bit integers.
+struct WidePowersOfTen {
+    Wide value[maxScale + 2];
+    constexpr WidePowersOfTen() : value() {
+        value[0] = 1;
+        for (int i = 1; i <= maxScale + 1; ++i) {
+            value[i] = value[i - 1] * 10;
+        }
     }
-    return result;
+};
+constexpr WidePowersOfTen widePowersOfTen;
+
+Wide wideTenToThe(int power) {
+    return widePowersOfTen.value[power];
 }
 
 // The same result worked out exactly in integers, for the magnitudes the
