@@ -138,10 +138,7 @@ void BM_LoadReplacedFile(benchmark::State& state) {
     unsigned long buildsBefore = profile::profileIndexBuilds();
     for (auto _ : state) {
         state.PauseTiming();
-        replaceIni();
-        // The layer looks at the disk again at most a millisecond after its
-        // last look; from then on the replaced file is a first read.
-        usleep(2000);
+        replaceIni(); // from here on the replaced file is a first read
         state.ResumeTiming();
         auto started = std::chrono::steady_clock::now();
         loadSettingsAndShapes();

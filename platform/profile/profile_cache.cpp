@@ -1,9 +1,9 @@
 #include "platform/profile/profile_cache.h"
 
+#include "platform/profile/change_watch.h"
 #include "platform/profile/file_identity.h"
 #include "platform/profile/file_io.h"
 #include "platform/profile/profile_file.h"
-#include "platform/profile/write_generation.h"
 
 #include <sys/stat.h>
 
@@ -11,19 +11,12 @@ namespace profile {
 
 namespace {
 
-// Changes made by processes that do not use this layer (a text editor) are
-// noticed by looking at the disk, at most this long after the last look:
-// asking the file system costs a system call, which at one per read would
-// be most of the time of a settings load.
-constexpr long long kRecheckInterval = 1'000'000LL; // 1 ms
-
 struct CacheEntry {
     std::string path;     // empty: the entry is free
     bool present = false; // a readable file was there at the last look
     FileIdentity id{};
-    long long verifiedAt = 0;                 // wall clock: when its bytes were last read from disk
-    long long checkedAt = 0;                  // monotonic clock: the last look at the disk
-    uint64_t generation = kNoWriteGeneration; // the write count at that look
+    long long verifiedAt = 0; // wall clock: when its bytes were last read from disk
+    ChangeWatch watch;        // running: nothing changed the file unseen since the last look
     unsigned long long lastUse = 0;
     ProfileText content;
 };
@@ -63,22 +56,9 @@ CacheEntry& leastRecentlyUsed(Cache& c) {
 void release(CacheEntry& entry) {
     entry.path.clear();
     entry.present = false;
-    entry.generation = kNoWriteGeneration;
+    entry.watch.stop();
     entry.content.text = std::string();
     entry.content.index = IniIndex();
-}
-
-long long monotonicNanoseconds() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return nanosecondsOf(now);
-}
-
-// Nothing can have changed when no process of this layer has written since
-// the last look and that look is recent.
-bool lookedRecently(const CacheEntry& entry, uint64_t generation, long long now) {
-    return generation != kNoWriteGeneration && entry.generation == generation &&
-           now - entry.checkedAt < kRecheckInterval;
 }
 
 // An entry for `path`: the one it has, or the least recently used one.
@@ -133,16 +113,15 @@ void lookAtDisk(Cache& c, CacheEntry& entry, const char* path) {
 
 CachedProfile::CachedProfile(const char* path) : lock_(cache().mutex), file_(nullptr) {
     Cache& c = cache();
-    // The count and the clock are read before the disk is looked at: a
-    // write that ends after the look changes the count seen next time.
-    uint64_t generation = currentWriteGeneration();
-    long long now = monotonicNanoseconds();
     CacheEntry* found = findEntry(c, path);
     CacheEntry& entry = entryFor(c, found, path);
-    if (found == nullptr || !lookedRecently(entry, generation, now)) {
+    // The watch is started, or its queue emptied, before the disk is looked
+    // at: a change that ends after the look is queued for the next read.
+    bool unchanged = found != nullptr && entry.watch.running() && !entry.watch.mayHaveChanged();
+    if (!unchanged) {
+        if (!entry.watch.running())
+            entry.watch.start(path);
         lookAtDisk(c, entry, path);
-        entry.generation = generation;
-        entry.checkedAt = now;
     }
     entry.lastUse = ++c.useCounter;
     if (entry.present)

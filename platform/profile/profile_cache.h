@@ -1,10 +1,9 @@
 // The read cache: the parsed text of the last few profile files read, reused
 // as long as the file on disk is provably the same. A read looks at the disk
 // (one stat; the bytes too when the stat cannot prove them unchanged) unless
-// it looked less than a millisecond ago and no process of this layer has
-// written since (write_generation.h): so a write through the layer, by any
-// process, is seen by the next read, and a change made without it (a text
-// editor) within a millisecond.
+// the watch on the file's folder (change_watch.h) shows that no process has
+// changed the file since the last look: so every change, through this layer
+// or not (a text editor), is seen by the next read.
 #pragma once
 
 #include "platform/profile/ini_index.h"

@@ -10,9 +10,7 @@
 // means. nullptr restores the default.
 void setProfileLocation(const char* path);
 
-// Reads see a change made through this layer, by any process, at once; a
-// change made without it (a text editor, a test writing the file directly)
-// up to a millisecond later. This call makes the next read of every file
-// look at the disk, for tests and tools that change a file directly and
-// read it back at once.
+// Reads see every change of the file at their next call, whoever made it.
+// This call drops everything the reads have cached, so that the next read of
+// every file looks at the disk whatever the cache knows.
 void forgetProfileCache();

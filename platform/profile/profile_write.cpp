@@ -6,7 +6,6 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
-#include "platform/profile/write_generation.h"
 #include "platform/win32.h"
 
 #include <cstdlib>
@@ -77,7 +76,6 @@ bool rewrite(const char* path, const ProfileChange& change) {
     removeStaleTemporaries(path);
     if (!replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr))
         return false;
-    announceProfileWrite();
     return true;
 }
 

@@ -37,22 +37,15 @@ class IniFileTest : public ::testing::Test {
     }
 
     // Writes or removes the file behind the profile layer's back, as another
-    // program would, then waits until the layer's reads look at the disk
-    // again (at most a millisecond after their last look).
+    // program would; the layer's next read must see it.
     void writeIni(const std::string& text) {
         {
             std::ofstream out(iniPath, std::ios::binary);
             out << text;
         }
-        waitForTheNextLook();
     }
 
-    void removeIni() {
-        std::filesystem::remove(iniPath);
-        waitForTheNextLook();
-    }
-
-    static void waitForTheNextLook() { usleep(2000); }
+    void removeIni() { std::filesystem::remove(iniPath); }
 
     std::string readIni() const {
         std::ifstream in(iniPath, std::ios::binary);

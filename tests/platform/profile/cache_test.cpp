@@ -62,11 +62,10 @@ TEST_F(ProfileFolder, AWriteByAnotherProcessIsSeenAtTheNextRead) {
     EXPECT_TRUE(childSucceeded(writer));
 }
 
-// Programs that do not use this layer (here: plain file writes) do not
-// announce their writes; their changes are seen by reads that start a
-// millisecond or more after them. The hard case for a cache that trusts
-// file times: the file is rewritten in place (same inode), to the same
-// size, within one tick of the file system's clock.
+// Programs that do not use this layer (here: plain file writes) tell it
+// nothing; their changes are still seen by the very next read. The hard
+// case for a cache that trusts file times: the file is rewritten in place
+// (same inode), to the same size, within one tick of the file system's clock.
 TEST_F(ProfileFolder, AnInPlaceRewriteOfTheSameSizeIsSeen) {
     for (int i = 0; i < 100; ++i) {
         char digit = static_cast<char>('0' + i % 10);
@@ -92,7 +91,6 @@ TEST_F(ProfileFolder, ADeletedOrNewFileIsSeen) {
     putFile("glyphix.ini", "[S]\nK=1\n");
     ASSERT_EQ(GetPrivateProfileIntA("S", "K", 9, "glyphix.ini"), 1u);
     std::filesystem::remove(pathOf("glyphix.ini"));
-    waitPastTheRecheckInterval();
     EXPECT_EQ(GetPrivateProfileIntA("S", "K", 9, "glyphix.ini"), 9u);
 }
 

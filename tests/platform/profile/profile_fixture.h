@@ -30,17 +30,13 @@ class ProfileFolder : public ::testing::Test {
     std::string pathOf(const std::string& name) const { return folder + "/" + name; }
 
     // Writes a file behind the profile layer's back, as a program that does
-    // not use it would, and waits until the layer's reads look at the disk
-    // again (they do so at most a millisecond after their last look).
+    // not use it would; the layer's next read must see it.
     void putFile(const std::string& name, const std::string& bytes) const {
         {
             std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
-        waitPastTheRecheckInterval();
     }
-
-    static void waitPastTheRecheckInterval() { usleep(2000); }
 
     std::string fileBytes(const std::string& name) const {
         std::ifstream in(pathOf(name), std::ios::binary | std::ios::ate);
