@@ -1,5 +1,6 @@
 #include "viewer/render/cap.h"
 
+#include "viewer/render/layout_slots.h"
 #include "viewer/render/paint_support.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct CapOutline {
 // outline rather than read or written past the tables.
 void collectContours(int slot, int offset, CapOutline& cap) {
     const int n = scene.pointCount[slot];
-    const int contours = contourCount(slot) < maxContours ? contourCount(slot) : maxContours;
+    const int contours = usableContourCount(slot);
     cap.pointCount = 0;
     cap.contourCount = 0;
     for (int c = 1; c <= contours; ++c) {

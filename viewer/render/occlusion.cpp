@@ -5,6 +5,7 @@
 
 #include "viewer/render/occlusion.h"
 
+#include "viewer/render/layout_slots.h"
 #include "viewer/render/occlusion_geometry.h"
 #include "viewer/render/scene.h"
 
@@ -15,7 +16,7 @@ namespace {
 // neighbours too. Only the first contour whose range holds the reference
 // counts.
 bool neighbours(int slot, int reference, int candidate) {
-    const int contours = contourCount(slot) < maxContours ? contourCount(slot) : maxContours;
+    const int contours = usableContourCount(slot);
     for (int c = 1; c <= contours; ++c) {
         const int first = scene.contourFirst[slot][c];
         const int last = scene.contourLast[slot][c];

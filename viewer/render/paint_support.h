@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "viewer/render/layout_slots.h"
 #include "viewer/render/scene.h"
 
 // A slot is drawn when its shape has at least three points and fits the fixed
@@ -14,8 +15,7 @@ inline bool slotIsDrawn(int slot) {
     if (slot < 1 || slot > maxSlots) {
         return false;
     }
-    const int32_t n = scene.pointCount[slot];
-    return n >= 3 && n <= maxPoints;
+    return usablePointCount(slot) >= 3;
 }
 
 // The platform's colour value of an R, G, B triple; only the low 8 bits of
