@@ -19,6 +19,10 @@ struct LineAxes {
 
 // Quotients stay 128-bit: for far-away lines they exceed 64 bits.
 __int128 floorDiv(__int128 n, __int128 d) {
+    if (n >= INT64_MIN && n <= INT64_MAX && d <= INT64_MAX) {
+        int64_t q = int64_t(n) / int64_t(d); // the fast common case
+        return q * int64_t(d) > int64_t(n) ? q - 1 : q;
+    }
     __int128 q = n / d;
     return q * d > n ? q - 1 : q; // d > 0
 }
@@ -72,25 +76,50 @@ void clipMinor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     }
 }
 
-// Writes the pixels of steps kFirst .. kLast, all inside the bitmap.
+// Advances one of the interleaved walks by its step. The carry is taken
+// without a branch: its pattern follows the slope and would defeat branch
+// prediction.
+inline void advance(int64_t& at, int64_t& remainder, int64_t step, int64_t stepRemainder,
+                    int64_t divisor, int64_t minorStride) {
+    remainder += stepRemainder;
+    int64_t carry = remainder >= divisor;
+    remainder -= divisor & -carry;
+    at += step + (minorStride & -carry);
+}
+
+// Writes the pixels of steps kFirst .. kLast, all inside the bitmap, as four
+// interleaved walks that each visit every fourth step: four independent carry
+// chains, which the processor overlaps instead of waiting on one chain from
+// pixel to pixel.
 void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, uint32_t pixel) {
+    int64_t at[4], remainder[4];
     RationalStep minor;
-    minor.start(l.length - 1, 2 * l.delta, 2 * l.length, kFirst);
-    int64_t at = (l.major0 + l.majorSign * kFirst) * l.majorStride +
-                 (l.minor0 + minor.quotient) * l.minorStride;
-    int64_t step = l.majorSign * l.majorStride + minor.stepQuotient * l.minorStride;
-    int64_t remainder = minor.remainder;
-    // The carry is taken without a branch: its pattern follows the slope and
-    // would defeat branch prediction.
-    for (int64_t k = kFirst;; ++k) {
-        pixels[at] = pixel;
-        if (k == kLast)
-            return;
-        remainder += minor.stepRemainder;
-        int64_t carry = remainder >= minor.divisor;
-        remainder -= minor.divisor & -carry;
-        at += step + (l.minorStride & -carry);
+    for (int j = 0; j < 4; ++j) {
+        minor.start(l.length - 1, 2 * l.delta, 2 * l.length, kFirst + j);
+        at[j] = (l.major0 + l.majorSign * (kFirst + j)) * l.majorStride +
+                (l.minor0 + minor.quotient) * l.minorStride;
+        remainder[j] = minor.remainder;
     }
+    minor.start(0, 8 * l.delta, 2 * l.length, 1); // four steps: 4 * b = q * d + r
+    const int64_t step = 4 * l.majorSign * l.majorStride + minor.quotient * l.minorStride;
+    const int64_t stepRemainder = minor.remainder, divisor = minor.divisor;
+    const int64_t minorStride = l.minorStride;
+    int64_t at0 = at[0], at1 = at[1], at2 = at[2], at3 = at[3];
+    int64_t r0 = remainder[0], r1 = remainder[1], r2 = remainder[2], r3 = remainder[3];
+    int64_t k = kFirst;
+    for (; k + 3 <= kLast; k += 4) {
+        pixels[at0] = pixel;
+        pixels[at1] = pixel;
+        pixels[at2] = pixel;
+        pixels[at3] = pixel;
+        advance(at0, r0, step, stepRemainder, divisor, minorStride);
+        advance(at1, r1, step, stepRemainder, divisor, minorStride);
+        advance(at2, r2, step, stepRemainder, divisor, minorStride);
+        advance(at3, r3, step, stepRemainder, divisor, minorStride);
+    }
+    const int64_t rest[3] = {at0, at1, at2};
+    for (int j = 0; k + j <= kLast; ++j)
+        pixels[rest[j]] = pixel;
 }
 
 void drawClipped(uint32_t* pixels, const LineAxes& l, uint32_t pixel) {

@@ -33,7 +33,19 @@ struct RationalStep {
     }
 
   private:
+    // 64-bit division when the numerator fits, as it nearly always does; a
+    // 128-bit division is many times slower.
     void floorDivide(__int128 n, int64_t& q, int64_t& r) const {
+        if (n >= INT64_MIN && n <= INT64_MAX) {
+            int64_t small = int64_t(n);
+            q = small / divisor;
+            r = small % divisor;
+            if (r < 0) {
+                r += divisor;
+                --q;
+            }
+            return;
+        }
         __int128 qq = n / divisor;
         __int128 rr = n % divisor;
         if (rr < 0) {

@@ -164,6 +164,27 @@ void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdg
     keepSortedByColumn(pair, 2);
 }
 
+// Rows crossed by a small fixed number of edges (a shape with one or two
+// holes, or shapes side by side), with the edges held in locals rather than
+// in the working array, which every span fill would force back to memory.
+template <int Mode, int N>
+void fillRowsOf(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active,
+                uint32_t pixel) {
+    ActiveEdge e[N];
+    std::copy(active, active + N, e);
+    for (; row < stop; ++row) {
+        fillRow<Mode>(t, row, e, N, pixel);
+        bool sorted = true;
+        for (int i = 0; i < N; ++i) {
+            e[i].advance();
+            sorted &= i == 0 || e[i - 1].x <= e[i].x;
+        }
+        if (!sorted)
+            sortSmall(e, N, byColumn);
+    }
+    std::copy(e, e + N, active);
+}
+
 template <int Mode>
 void fillRows(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active, int count,
               uint32_t pixel) {
@@ -214,6 +235,10 @@ void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int e
         int64_t stop = next < edgeCount ? std::min(nextEnd, edges[next].firstRow) : nextEnd;
         if (count == 2)
             fillBetweenPair(t, row, stop, active, pixel);
+        else if (count == 4)
+            fillRowsOf<Mode, 4>(t, row, stop, active, pixel);
+        else if (count == 6)
+            fillRowsOf<Mode, 6>(t, row, stop, active, pixel);
         else
             fillRows<Mode>(t, row, stop, active, count, pixel);
         row = stop;
