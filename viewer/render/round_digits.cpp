@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -57,17 +58,24 @@ bool roundExactly(double value, int digits, double& result) {
     if (!std::isfinite(value) || digits < 1 || digits > 15) {
         return false;
     }
-    int binaryExponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    const uint64_t mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biasedExponent == 0) {
+        return false; // subnormal
+    }
+    // |value| = mantissa / 2^53 × 2^binaryExponent, mantissa of exactly 53 bits.
+    const uint64_t mantissa = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int binaryExponent = biasedExponent - 1022;
     const int shift = 53 - binaryExponent;
     if (shift <= 0 || shift > 127) {
         return false;
     }
     const Wide lowest = wideTenToThe(digits - 1);
     const Wide highest = lowest * 10;
-    // An estimate of floor(log10 |value|), off by at most one.
-    int decimalExponent = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+    // floor((binaryExponent - 1) × log10 2), an estimate of floor(log10 |value|)
+    // off by at most one.
+    int decimalExponent = ((binaryExponent - 1) * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int scale = digits - 1 - decimalExponent;
         if (scale < 0 || scale > maxScale) {
