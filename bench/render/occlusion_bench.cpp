@@ -19,7 +19,8 @@ void BM_OrderFortyFiveFacingWalls(benchmark::State& state) {
         benchmark::DoNotOptimize(work.paintOrder);
     }
     state.counters["facingWalls"] = facing;
-    state.counters["facesInFrontCalls"] = work.comparisons;
+    state.counters["questions"] = work.comparisons;
+    state.counters["facesInFrontCalls"] = work.evaluations;
 }
 BENCHMARK(BM_OrderFortyFiveFacingWalls)->Unit(benchmark::kMicrosecond);
 

@@ -25,8 +25,13 @@ struct SideFaceWork {
     int32_t paintOrder[maxPoints + 1];
     int paintOrderCount;
     bool decidedPair[maxPoints + 1][maxPoints + 1]; // by list position
+    // The occlusion test's answers already worked out, by list positions:
+    // 0 not yet asked, 1 false, 2 true. The answer for a pair depends on the
+    // two faces alone, and the passes ask many pairs again.
+    int8_t knownAnswer[maxPoints + 1][maxPoints + 1];
     ScreenRounding rounding;
-    int comparisons; // calls of the occlusion test made
+    int comparisons; // questions the passes asked of the occlusion test
+    int evaluations; // of those, the ones it had to work out
 };
 
 // The occlusion test's signature, so that the ordering can be driven by a

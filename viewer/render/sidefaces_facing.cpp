@@ -58,6 +58,7 @@ void findFacingFaces(int slot, SideFaceWork& work) {
     work.visibleCount = 0;
     work.paintOrderCount = 0;
     work.comparisons = 0;
+    work.evaluations = 0;
     for (int k = 1; k <= n; ++k) {
         const WallQuad& wall = scene.wallQuads[slot][k];
         if (!cornersWithinSlot(wall, n) ||

@@ -18,6 +18,33 @@ void clearDecidedPairs(SideFaceWork& work) {
     }
 }
 
+void clearKnownAnswers(SideFaceWork& work) {
+    for (int i = 1; i <= work.visibleCount; ++i) {
+        for (int j = 1; j <= work.visibleCount; ++j) {
+            work.knownAnswer[i][j] = 0;
+        }
+    }
+}
+
+// Whether the candidate at list position b covers the reference at position
+// r, worked out once per pair. An answer taken from the table computes no
+// plane, so a candidate that becomes the reference that way has its plane
+// worked out when it is next needed.
+bool covers(int slot, SideFaceWork& work, int r, int b, FacePlane& referencePlane,
+            FacePlane& candidatePlane, FaceComparison compare) {
+    ++work.comparisons;
+    if (work.knownAnswer[r][b] == 0) {
+        const int referenceFace = work.visible[r].face;
+        const int candidateFace = work.visible[b].face;
+        ++work.evaluations;
+        const bool answer =
+            compare(slot, referenceFace, candidateFace, work.faceBox[referenceFace],
+                    work.faceBox[candidateFace], referencePlane, candidatePlane, work.rounding);
+        work.knownAnswer[r][b] = answer ? 2 : 1;
+    }
+    return work.knownAnswer[r][b] == 2;
+}
+
 // One pass; returns the list position of the reference it ends with.
 int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
     clearDecidedPairs(work);
@@ -41,12 +68,8 @@ int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
             ++b;
             continue;
         }
-        const int referenceFace = work.visible[reference].face;
-        const int candidateFace = work.visible[b].face;
         FacePlane candidatePlane = {};
-        ++work.comparisons;
-        if (compare(slot, referenceFace, candidateFace, work.faceBox[referenceFace],
-                    work.faceBox[candidateFace], referencePlane, candidatePlane, work.rounding)) {
+        if (covers(slot, work, reference, b, referencePlane, candidatePlane, compare)) {
             work.decidedPair[reference][b] = true;
             work.decidedPair[b][reference] = true;
             reference = b;
@@ -63,6 +86,7 @@ int placeOneFace(int slot, SideFaceWork& work, FaceComparison compare) {
 
 void orderFacingFaces(int slot, SideFaceWork& work, FaceComparison compare) {
     clearScreenRounding(work.rounding);
+    clearKnownAnswers(work);
     int unplaced = work.visibleCount - work.paintOrderCount;
     for (; unplaced > 0; --unplaced) {
         const int reference = placeOneFace(slot, work, compare);

@@ -135,7 +135,8 @@ struct OrderCase {
     std::vector<std::pair<int, int>> faces; // face index, hull flag
     std::vector<std::pair<int, int>> covering;
     std::vector<int> paintOrder;
-    std::vector<std::pair<int, int>> calls;
+    int questions;                          // asked by the passes
+    std::vector<std::pair<int, int>> calls; // worked out: each pair once
 };
 
 void PrintTo(const OrderCase& c, std::ostream* out) {
@@ -148,6 +149,7 @@ void startOrdering(const OrderCase& c, SideFaceWork& work) {
     work.visibleCount = 0;
     work.paintOrderCount = 0;
     work.comparisons = 0;
+    work.evaluations = 0;
     for (const auto& [face, hull] : c.faces) {
         work.visible[++work.visibleCount] = {face, hull};
         if (hull) {
@@ -166,47 +168,53 @@ TEST_P(Ordering, PlacesAndCompares) {
     startOrdering(c, work);
     EXPECT_EQ(paintOrder(work), c.paintOrder) << c.behaviour;
     EXPECT_EQ(calls, c.calls) << c.behaviour;
-    EXPECT_EQ(work.comparisons, static_cast<int>(c.calls.size()));
+    EXPECT_EQ(work.comparisons, c.questions) << c.behaviour;
+    EXPECT_EQ(work.evaluations, static_cast<int>(c.calls.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Passes, Ordering,
     ::testing::Values(
-        OrderCase{"a single wall off the hull: one pass, no comparison", {{7, 0}}, {}, {7}, {}},
+        OrderCase{"a single wall off the hull: one pass, no comparison", {{7, 0}}, {}, {7}, 0, {}},
         OrderCase{"hull walls are never compared",
                   {{2, 1}, {5, 0}, {6, 1}, {9, 0}},
                   {},
                   {2, 6, 5, 9},
+                  1,
                   {{5, 9}}},
         OrderCase{"none covers another: list order",
                   {{1, 0}, {2, 0}, {3, 0}},
                   {},
                   {1, 2, 3},
+                  3,
                   {{1, 2}, {1, 3}, {2, 3}}},
         OrderCase{"a switch restarts the scan from the top",
                   {{1, 0}, {2, 0}, {3, 0}},
                   {{1, 3}},
                   {3, 1, 2},
-                  {{1, 2}, {1, 3}, {3, 2}, {1, 2}}},
+                  4,
+                  {{1, 2}, {1, 3}, {3, 2}}},
         OrderCase{"a switched pair is not compared again in the pass",
                   {{1, 0}, {2, 0}},
                   {{1, 2}, {2, 1}},
                   {2, 1},
+                  1,
                   {{1, 2}}},
         OrderCase{"a chain of covers places the topmost first",
                   {{1, 0}, {2, 0}, {3, 0}},
                   {{1, 2}, {2, 3}},
                   {3, 2, 1},
-                  {{1, 2}, {2, 3}, {3, 1}, {1, 2}}}),
+                  4,
+                  {{1, 2}, {2, 3}, {3, 1}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The reference's plane is worked out once per reference and, at a switch,
 // taken over from the candidate that becomes the reference.
 TEST(OrderingPlanes, KeptForTheReferenceAndTakenOverAtASwitch) {
     SideFaceWork work;
-    startOrdering({"", {{1, 0}, {2, 0}, {3, 0}}, {{1, 3}}, {}, {}}, work);
-    ASSERT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {3, 2}, {1, 2}}));
-    EXPECT_EQ(referencePlanes, (std::vector<int>{-1, 1, 3, -1}));
+    startOrdering({"", {{1, 0}, {2, 0}, {3, 0}}, {{1, 3}}, {}, 0, {}}, work);
+    ASSERT_EQ(calls, (std::vector<std::pair<int, int>>{{1, 2}, {1, 3}, {3, 2}}));
+    EXPECT_EQ(referencePlanes, (std::vector<int>{-1, 1, 3}));
 }
 
 // The walls as painted: screen points are the projected ones moved into a
