@@ -179,6 +179,24 @@ TEST_F(FrameTickWindow, NoSlotsStillShowsTheBoxOfSlotOnesFirstPoint) {
               (std::vector<std::string>{"frame 4 3 100 73", "polygon 000000 0 0 4 0 4 3 0 3"}));
 }
 
+// Only slots 1 to 9 exist: a larger slotCount paints the nine, a negative one
+// none (the box then comes from point 1 of slot 1, as for 0).
+TEST_F(FrameTickWindow, SlotCountOutsideTheTables) {
+    layOutSquares(9);
+    struct Count {
+        int32_t slotCount;
+        int caps;
+    };
+    for (const Count& c : {Count{12, 9}, Count{INT32_MAX, 9}, Count{-3, 0}}) {
+        settings.slotCount = c.slotCount;
+        int caps = 0;
+        for (const std::string& line : tick()) {
+            caps += line.rfind("region", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(caps, c.caps) << c.slotCount;
+    }
+}
+
 // A box from absurd coordinates is too large for a bitmap: the calls on the
 // missing bitmap fail, no frame is shown, and the animation goes on.
 TEST_F(FrameTickWindow, FrameTooLargeToCreateIsSkipped) {
