@@ -1,7 +1,7 @@
 // Speed of the raster surface against baselines measured in the same run.
 // Each benchmark times its baseline and our call alternately, iteration by
 // iteration, so that both see the same machine load, and reports the median
-// time of each and their ratio:
+// time of each and the median ratio:
 //   polygon and letter region vs a 32-bit row fill of as many pixels: <= 1.5
 //   polygon and letter region vs QPainter (no antialiasing, RGB32):    <= 1.0
 //   1920 x 1080 BitBlt vs memcpy of the same bytes:                    <= 1.2
@@ -99,10 +99,12 @@ double median(std::vector<double>& samples) {
     return samples[samples.size() / 2];
 }
 
-// Times `base` and `ours` alternately and reports their medians and ratio.
+// Times `base` and `ours` alternately and reports the median time of each and
+// the median of the per-iteration ratios (each ratio compares two calls made
+// a moment apart, under the same load of a shared machine).
 template <typename Base, typename Ours> void paired(benchmark::State& state, Base base, Ours ours) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> baseTimes, ourTimes;
+    std::vector<double> baseTimes, ourTimes, ratios;
     for (auto _ : state) {
         auto t0 = Clock::now();
         base();
@@ -113,11 +115,11 @@ template <typename Base, typename Ours> void paired(benchmark::State& state, Bas
         auto t2 = Clock::now();
         baseTimes.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         ourTimes.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        ratios.push_back(ourTimes.back() / baseTimes.back());
     }
-    double b = median(baseTimes), o = median(ourTimes);
-    state.counters["base_us"] = b;
-    state.counters["ours_us"] = o;
-    state.counters["ratio"] = o / b;
+    state.counters["base_us"] = median(baseTimes);
+    state.counters["ours_us"] = median(ourTimes);
+    state.counters["ratio"] = median(ratios);
 }
 
 void polygonShape(HDC dc, HRGN) {
