@@ -57,8 +57,8 @@ BOOL PaintRgn(HDC dcHandle, HRGN regionHandle) {
     if (brush.paintsNothing)
         return TRUE;
     const GdiObject& r = gdiObjectAt(region);
-    return gdiFillContours(targetOf(dc), r.regionPoints.data(), r.regionCounts.data(),
-                           int(r.regionCounts.size()), r.regionMode, brush.pixel)
+    return gdiFillContours(targetOf(dc), r.region.points(), r.region.counts(),
+                           r.region.contourCount, r.regionMode, brush.pixel)
                ? TRUE
                : FALSE;
 }

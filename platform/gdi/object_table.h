@@ -17,6 +17,30 @@
 
 enum class GdiKind : uint8_t { Free = 0, Bitmap, Brush, Pen, Region, MemoryDC, WindowDC };
 
+// A region's points and per-contour counts. Regions as large as the
+// viewer's largest cap (58 points in 13 contours) are kept in the record
+// itself, so a frame that creates one per cap allocates nothing; larger ones
+// take heap memory.
+struct RegionContours {
+    static constexpr int inlinePoints = 64;
+    static constexpr int inlineContours = 16;
+
+    // False when the heap memory for a large region cannot be had.
+    bool assign(const POINT* newPoints, int64_t newPointCount, const INT* newCounts,
+                int newContourCount);
+    const POINT* points() const { return heapPoints.empty() ? fixedPoints : heapPoints.data(); }
+    const INT* counts() const { return heapCounts.empty() ? fixedCounts : heapCounts.data(); }
+
+    int64_t pointCount = 0;
+    int contourCount = 0;
+
+  private:
+    POINT fixedPoints[inlinePoints];
+    INT fixedCounts[inlineContours];
+    std::vector<POINT> heapPoints;
+    std::vector<INT> heapCounts;
+};
+
 struct GdiObject {
     uint32_t generation = 1;
     GdiKind kind = GdiKind::Free;
@@ -36,8 +60,7 @@ struct GdiObject {
     std::string traceLines; // recorded drawing, written when the bitmap is shown
 
     // Regions: the contours as created, which both the fill and the recorder use.
-    std::vector<POINT> regionPoints;
-    std::vector<INT> regionCounts;
+    RegionContours region;
     int regionMode = ALTERNATE;
 };
 

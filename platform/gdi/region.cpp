@@ -3,6 +3,7 @@
 // bitmap it paints, and the drawing recorder writes them.
 #include "platform/gdi/object_table.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -27,6 +28,28 @@ int64_t totalPoints(const INT* counts, int polygons) {
 
 } // namespace
 
+bool RegionContours::assign(const POINT* newPoints, int64_t newPointCount, const INT* newCounts,
+                            int newContourCount) {
+    pointCount = newPointCount;
+    contourCount = newContourCount;
+    heapPoints.clear();
+    heapCounts.clear();
+    if (newPointCount <= inlinePoints && newContourCount <= inlineContours) {
+        std::copy(newPoints, newPoints + newPointCount, fixedPoints);
+        std::copy(newCounts, newCounts + newContourCount, fixedCounts);
+        return true;
+    }
+    try {
+        heapPoints.assign(newPoints, newPoints + newPointCount);
+        heapCounts.assign(newCounts, newCounts + newContourCount);
+    } catch (const std::bad_alloc&) {
+        pointCount = 0;
+        contourCount = 0;
+        return false;
+    }
+    return true;
+}
+
 // No contours give an empty region (a valid object that paints nothing); a
 // contour of fewer than three points encloses nothing.
 HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, int mode) {
@@ -40,10 +63,7 @@ HRGN CreatePolyPolygonRgn(const POINT* points, const INT* counts, int polygons, 
     if (index < 0)
         return nullptr;
     GdiObject& o = gdiObjectAt(index);
-    try {
-        o.regionPoints.assign(points, points + total);
-        o.regionCounts.assign(counts, counts + polygons);
-    } catch (const std::bad_alloc&) {
+    if (!o.region.assign(points, total, counts, polygons)) {
         gdiDeleteObjectAt(index);
         return nullptr;
     }

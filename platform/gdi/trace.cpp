@@ -116,10 +116,10 @@ void gdiTraceRegion(int dc, COLORREF brush, int region) {
     const GdiObject& r = gdiObjectAt(region);
     lineText.assign("region");
     appendColour(brush);
-    appendNumber((long long)r.regionCounts.size());
-    for (INT count : r.regionCounts)
-        appendNumber(count);
-    appendPoints(r.regionPoints.data(), (long long)r.regionPoints.size());
+    appendNumber((long long)r.region.contourCount);
+    for (int c = 0; c < r.region.contourCount; ++c)
+        appendNumber(r.region.counts()[c]);
+    appendPoints(r.region.points(), (long long)r.region.pointCount);
     route(dc);
 }
 

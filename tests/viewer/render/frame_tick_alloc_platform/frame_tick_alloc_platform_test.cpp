@@ -1,0 +1,71 @@
+// Drawn through the real raster surface and window layer, a frame tick of
+// the largest scene allocates exactly one block on the heap: the frame
+// bitmap's pixels. Its memory context, the window's device context, the
+// brushes, the pens and the caps' regions come from fixed storage.
+
+#include "../frame_tick_alloc/counting_allocator.h"
+#include "../frame_tick_test_largest_scene.h"
+
+#include "platform/kernel/clock.h"
+#include "platform/win32.h"
+#include "viewer/render/frame_tick.h"
+#include "viewer/render/scene.h"
+#include "viewer/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Mode {
+    int32_t blackBackground, afterImage;
+};
+
+class RealPlatformFrameTick : public ::testing::TestWithParam<Mode> {
+  protected:
+    void SetUp() override {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = DefWindowProcA;
+        windowClass.lpszClassName = "ALLOCTEST";
+        RegisterClassA(&windowClass);
+        window = CreateWindowExA(0, "ALLOCTEST", "", WS_POPUP, 0, 0, 1920, 1080, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ShowWindow(window, SW_SHOW);
+        snapshotBitmap = CreateCompatibleBitmap(nullptr, 1920, 1080);
+        snapshotDC = CreateCompatibleDC(nullptr);
+        previous = SelectObject(snapshotDC, snapshotBitmap);
+    }
+
+    void TearDown() override {
+        SelectObject(snapshotDC, previous);
+        DeleteDC(snapshotDC);
+        DeleteObject(snapshotBitmap);
+        DestroyWindow(window);
+        UnregisterClassA("ALLOCTEST", nullptr);
+    }
+
+    HWND window = nullptr;
+    HBITMAP snapshotBitmap = nullptr;
+    HDC snapshotDC = nullptr;
+    HGDIOBJ previous = nullptr;
+};
+
+TEST_P(RealPlatformFrameTick, AllocatesOnlyTheFrameBitmapsPixels) {
+    ASSERT_NE(window, nullptr);
+    layOutLargestScene();
+    scene.snapshotDC = snapshotDC;
+    setTickCount(1000);
+    settings.blackBackground = GetParam().blackBackground;
+    settings.afterImage = GetParam().afterImage;
+    frameTick(window); // the C library may set itself up at its first use
+
+    constexpr int ticks = 60;
+    startCountingAllocations();
+    for (int i = 0; i < ticks; ++i)
+        frameTick(window);
+    EXPECT_EQ(stopCountingAllocations(), ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, RealPlatformFrameTick,
+                         ::testing::Values(Mode{0, 0}, Mode{1, 0}, Mode{0, 1}));
+
+} // namespace
