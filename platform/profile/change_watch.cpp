@@ -62,10 +62,13 @@ bool ChangeWatch::start(const std::string& path) {
         stop();
         return false;
     }
+    if (ring_.open())
+        ring_.arm(fd_);
     return true;
 }
 
 void ChangeWatch::stop() {
+    ring_.close();
     if (fd_ >= 0)
         close(fd_);
     fd_ = -1;
@@ -109,7 +112,13 @@ bool ChangeWatch::mayHaveChanged() {
         stop();
         return true;
     }
-    return drainQueue();
+    // An unanswered request on an empty queue proves that no event came.
+    if (ring_.waiting())
+        return false;
+    bool changed = drainQueue();
+    if (fd_ >= 0)
+        ring_.arm(fd_);
+    return changed;
 }
 
 } // namespace profile

@@ -1,9 +1,13 @@
 // Tells a reader whether a file may have changed since its last look, without
 // asking the file system for the file's status: a watch on the file's folder
 // collects every change of a name in it (a write, a replacement by rename, a
-// removal), whichever process makes it. Checking the watch costs one
-// non-blocking read of its queue, far less than looking at the file.
+// removal), whichever process makes it. While the watch's queue stays empty,
+// a readiness ring (readiness_ring.h) says so from memory, so a read of an
+// unchanged file makes no system call at all; without the ring, checking
+// costs one non-blocking read of the queue.
 #pragma once
+
+#include "platform/profile/readiness_ring.h"
 
 #include <string>
 
@@ -32,6 +36,7 @@ class ChangeWatch {
   private:
     bool drainQueue();
 
+    ReadinessRing ring_; // armed on the queue while the queue is empty
     int fd_ = -1;
     unsigned owner_ = 0; // the process generation (see forks) that made the queue
     std::string name_;

@@ -30,15 +30,34 @@ TEST_F(ProfileFolder, ASettingsLoadOfThirtyEightReadsIndexesTheFileOnce) {
 
 // The reader keeps reading while the other process writes, so its cache
 // has always just been checked; each write must still be seen by the first
-// read after the writer has said it is done.
-TEST_F(ProfileFolder, AWriteByAnotherProcessIsSeenAtTheNextRead) {
+// read after the writer has said it is done: a write through this layer
+// (a replacement by rename) and a plain rewrite in place alike.
+struct OtherWriter {
+    const char* what;
+    bool (*write)(const std::string& path, int value);
+};
+
+bool writeThroughTheLayer(const std::string&, int value) {
+    return WritePrivateProfileStringA("S", "K", std::to_string(value).c_str(), "glyphix.ini");
+}
+
+bool writeInPlace(const std::string& path, int value) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "[S]\nK=" << value << "\n";
+    return static_cast<bool>(out.flush());
+}
+
+class OtherProcess : public ProfileFolder, public ::testing::WithParamInterface<OtherWriter> {};
+
+TEST_P(OtherProcess, AWriteIsSeenAtTheNextRead) {
     ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "0", "glyphix.ini"));
     int done[2];
     ASSERT_EQ(pipe(done), 0);
     constexpr int kWrites = 30;
+    const std::string path = pathOf("glyphix.ini");
     pid_t writer = startChild([&] {
         for (int i = 1; i <= kWrites; ++i) {
-            if (!WritePrivateProfileStringA("S", "K", std::to_string(i).c_str(), "glyphix.ini"))
+            if (!GetParam().write(path, i))
                 return false;
             char byte = 1;
             if (write(done[1], &byte, 1) != 1)
@@ -55,12 +74,19 @@ TEST_F(ProfileFolder, AWriteByAnotherProcessIsSeenAtTheNextRead) {
         char byte;
         ASSERT_EQ(read(done[0], &byte, 1), 1);
         ++seen;
-        // The writer may already be further on, never behind.
-        ASSERT_GE(static_cast<INT>(GetPrivateProfileIntA("S", "K", -1, "glyphix.ini")), seen);
+        // The writer may already be further on, never behind (a rewrite in
+        // place may be caught half-way, empty, which reads as the default).
+        INT value = static_cast<INT>(GetPrivateProfileIntA("S", "K", -1, "glyphix.ini"));
+        if (value != -1 || GetParam().write == writeThroughTheLayer)
+            ASSERT_GE(value, seen) << GetParam().what;
     }
     close(done[0]);
     EXPECT_TRUE(childSucceeded(writer));
 }
+
+INSTANTIATE_TEST_SUITE_P(Writers, OtherProcess,
+                         ::testing::Values(OtherWriter{"through the layer", writeThroughTheLayer},
+                                           OtherWriter{"in place", writeInPlace}));
 
 // Programs that do not use this layer (here: plain file writes) tell it
 // nothing; their changes are still seen by the very next read. The hard
