@@ -96,7 +96,7 @@ std::vector<FrameSize> framesOfOneTurn(void (*layOut)(), HWND window) {
 }
 
 // Filling a bitmap of each frame's size with one polygon and copying it to
-// the window; the bitmaps exist beforehand.
+// the window; the bitmaps exist beforehand, their memory already touched.
 double fillAndCopySeconds(const std::vector<FrameSize>& frames, HWND window) {
     HDC windowDC = GetDC(window);
     std::vector<HBITMAP> bitmaps;
@@ -107,6 +107,9 @@ double fillAndCopySeconds(const std::vector<FrameSize>& frames, HWND window) {
         SelectObject(contexts.back(), bitmaps.back());
     }
     HBRUSH brush = CreateSolidBrush(0);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        BitBlt(contexts[i], 0, 0, frames[i].width, frames[i].height, windowDC, 0, 0, SRCCOPY);
+    }
     const auto start = std::chrono::steady_clock::now();
     for (size_t i = 0; i < frames.size(); ++i) {
         const FrameSize& f = frames[i];
