@@ -1,13 +1,17 @@
-// The 38 keys of the section "GLYPHIX" bound to their fields and defaults, in
-// the order in which loadSettings reads them. The save operations write
-// consecutive runs of the same list.
+// The 38 keys of the section "GLYPHIX" bound to their string table entries,
+// fields and defaults, in the order in which loadSettings reads them.
+// loadKeyNames fills the name buffers from the same list, and the save
+// operations write consecutive runs of it.
 #pragma once
+
+#include "platform/win32.h"
 
 #include <cstdint>
 
 struct SettingKey {
-    const char* name; // a buffer of keyNames
-    int32_t* field;   // a field of settings
+    UINT nameId;    // the string table entry of the name
+    char* name;     // a buffer of keyNames, keyNameCapacity bytes
+    int32_t* field; // a field of settings
     int32_t defaultValue;
 };
 
