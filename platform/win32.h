@@ -76,6 +76,8 @@ typedef RECT* LPRECT;
 
 DWORD GetTickCount();
 int lstrcmpiA(LPCSTR a, LPCSTR b);
+// Whether `testChar` begins a two-byte character of code page 932.
+BOOL IsDBCSLeadByte(BYTE testChar);
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 
 // ---------------------------------------------------- private-profile (INI)

@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         parseShapeRecord(reinterpret_cast<const char*>(data), static_cast<int>(size), &shape);
     }
-    if (checkShapeRules(shape) == ShapeRule::Kept) {
+    ShapeRule rule = checkShapeRules(shape);
+    if (rule == ShapeRule::Kept) {
         if (shape.pointCount < 3 || shape.pointCount > shapeRecordMaxPoints ||
             !contoursCoverPoints(shape) || !coordinatesInRange(shape)) {
             std::abort();
         }
     }
-    shapeRuleMessage(checkShapeRules(shape));
+    shapeRuleMessage(rule);
     return 0;
 }

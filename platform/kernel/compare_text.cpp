@@ -1,14 +1,11 @@
 // lstrcmpiA as the viewer uses it: texts compared byte by byte with the ASCII
 // letters folded to one case. The second byte of a two-byte CP932 character
 // may have the value of an ASCII letter; it is compared unfolded, so that two
-// different Japanese characters never compare equal.
+// different Japanese characters never compare equal. IsDBCSLeadByte tells
+// which bytes begin such a character.
 #include "platform/win32.h"
 
 namespace {
-
-bool isCp932LeadByte(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 unsigned char foldAsciiCase(unsigned char byte) {
     if (byte >= 'A' && byte <= 'Z') {
@@ -26,6 +23,11 @@ int compareBytes(unsigned char left, unsigned char right) {
 
 } // namespace
 
+// The system's code page is 932: lead bytes 0x81 to 0x9F and 0xE0 to 0xFC.
+BOOL IsDBCSLeadByte(BYTE testChar) {
+    return (testChar >= 0x81 && testChar <= 0x9F) || (testChar >= 0xE0 && testChar <= 0xFC);
+}
+
 int lstrcmpiA(LPCSTR a, LPCSTR b) {
     // A null text compares like the empty text.
     auto left = reinterpret_cast<const unsigned char*>(a != nullptr ? a : "");
@@ -37,6 +39,6 @@ int lstrcmpiA(LPCSTR a, LPCSTR b) {
         if (order != 0 || *left == 0) {
             return order;
         }
-        trailByte = !trailByte && isCp932LeadByte(*left);
+        trailByte = !trailByte && IsDBCSLeadByte(*left);
     }
 }

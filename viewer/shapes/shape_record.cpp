@@ -32,6 +32,10 @@ void storeNumberField(ShapeRecord* record, int field, int32_t value) {
     }
 }
 
+bool coordinateInRange(int32_t value) {
+    return value >= -shapeCoordinateLimit && value <= shapeCoordinateLimit;
+}
+
 } // namespace
 
 bool parseShapeRecord(const char* text, int length, const char* terminator, ShapeRecord* record) {
@@ -102,8 +106,7 @@ bool contoursCoverPoints(const ShapeRecord& record) {
 bool coordinatesInRange(const ShapeRecord& record) {
     int count = record.pointCount < shapeRecordMaxPoints ? record.pointCount : shapeRecordMaxPoints;
     for (int k = 1; k <= count; ++k) {
-        if (record.x[k] < -shapeCoordinateLimit || record.x[k] > shapeCoordinateLimit ||
-            record.y[k] < -shapeCoordinateLimit || record.y[k] > shapeCoordinateLimit) {
+        if (!coordinateInRange(record.x[k]) || !coordinateInRange(record.y[k])) {
             return false;
         }
     }

@@ -147,8 +147,7 @@ int32_t readNumberField(const char* begin, int length) {
 void copyShapeName(const char* begin, int length, char* name) {
     int copied = 0;
     while (copied < length && copied < shapeNameBytes) {
-        auto byte = static_cast<unsigned char>(begin[copied]);
-        bool leadByte = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+        bool leadByte = IsDBCSLeadByte(static_cast<BYTE>(begin[copied]));
         int characterBytes = (leadByte && copied + 1 < length) ? 2 : 1;
         if (copied + characterBytes > shapeNameBytes) {
             break;
