@@ -13,6 +13,10 @@ bool sameTime(const timespec& a, const timespec& b) {
 constexpr long long kFineTick = 20'000'000LL;      // above the 10 ms tick of a 100 Hz clock
 constexpr long long kCoarseTick = 2'000'000'000LL; // FAT's two-second times
 
+long long nanosecondsOf(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
 } // namespace
 
 bool operator==(const FileIdentity& a, const FileIdentity& b) {
@@ -22,10 +26,6 @@ bool operator==(const FileIdentity& a, const FileIdentity& b) {
 
 FileIdentity identityOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-long long nanosecondsOf(const timespec& t) {
-    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
 }
 
 long long wallClockNanoseconds() {

@@ -21,7 +21,6 @@ struct FileIdentity {
 bool operator==(const FileIdentity& a, const FileIdentity& b);
 FileIdentity identityOf(const struct stat& info);
 
-long long nanosecondsOf(const timespec& t);
 long long wallClockNanoseconds();
 
 // File times advance in ticks of the file system's clock (a few

@@ -53,12 +53,17 @@ CacheEntry& leastRecentlyUsed(Cache& c) {
     return *oldest;
 }
 
-void release(CacheEntry& entry) {
-    entry.path.clear();
+// No readable file: the entry gives back the memory of its text and index.
+void dropContent(CacheEntry& entry) {
     entry.present = false;
-    entry.watch.stop();
     entry.content.text = std::string();
     entry.content.index = IniIndex();
+}
+
+void release(CacheEntry& entry) {
+    entry.path.clear();
+    entry.watch.stop();
+    dropContent(entry);
 }
 
 // An entry for `path`: the one it has, or the least recently used one.
@@ -72,7 +77,7 @@ CacheEntry& entryFor(Cache& c, CacheEntry* entry, const char* path) {
 }
 
 // Reads the file again; keeps the index when the bytes are the same.
-bool reload(Cache& c, CacheEntry& entry, const char* path) {
+void reload(Cache& c, CacheEntry& entry, const char* path) {
     long long started = wallClockNanoseconds();
     struct stat info;
     bool ok = readWholeFile(path, c.scratch, info) == ReadStatus::Ok;
@@ -82,15 +87,13 @@ bool reload(Cache& c, CacheEntry& entry, const char* path) {
         ++c.indexBuilds;
     }
     c.scratch = std::string();
-    entry.present = ok;
     if (!ok) {
-        entry.content.text = std::string();
-        entry.content.index = IniIndex();
-        return false;
+        dropContent(entry);
+        return;
     }
+    entry.present = true;
     entry.id = identityOf(info);
     entry.verifiedAt = started;
-    return true;
 }
 
 // Looks at the disk: the file's status, and its bytes when the status does
@@ -98,9 +101,7 @@ bool reload(Cache& c, CacheEntry& entry, const char* path) {
 void lookAtDisk(Cache& c, CacheEntry& entry, const char* path) {
     struct stat info;
     if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
-        entry.present = false;
-        entry.content.text = std::string();
-        entry.content.index = IniIndex();
+        dropContent(entry);
         return;
     }
     if (entry.present && entry.id == identityOf(info) &&

@@ -11,8 +11,16 @@ namespace {
 
 class Recorder : public ::testing::Test {
   protected:
-    void SetUp() override { gdiSetTraceSink(&collect, &lines); }
-    void TearDown() override { gdiSetTraceSink(nullptr, nullptr); }
+    // The window context is made while the recorder listens, as a program's
+    // would be, and deleted before it stops.
+    void SetUp() override {
+        gdiSetTraceSink(&collect, &lines);
+        window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
+    }
+    void TearDown() override {
+        gdiDeleteWindowDC(window);
+        gdiSetTraceSink(nullptr, nullptr);
+    }
 
     static void collect(const char* line, void* context) {
         static_cast<std::vector<std::string>*>(context)->push_back(line);
@@ -28,10 +36,10 @@ class Recorder : public ::testing::Test {
 
     std::vector<std::string> lines;
     MemorySurface screen{40, 30};
+    HDC window = nullptr;
 };
 
 TEST_F(Recorder, WindowDrawingIsWrittenAtOnceEvenWhenItChangesNoPixel) {
-    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
     gdiTraceMark("paint");
     polygonWith(window, RGB(0x12, 0xab, 0x0f), {{0, 0}, {40, 0}, {40, 30}, {0, 30}});
     polygonWith(window, RGB(0, 0, 0), {{5, 5}, {5, 5}, {5, 5}, {5, 5}});
@@ -42,11 +50,9 @@ TEST_F(Recorder, WindowDrawingIsWrittenAtOnceEvenWhenItChangesNoPixel) {
                                                "polygon 000000 5 5 5 5 5 5 5 5",
                                                "line -100 7 9 -2000000000",
                                                "line 9 -2000000000 9 -2000000000"}));
-    gdiDeleteWindowDC(window);
 }
 
 TEST_F(Recorder, FrameDrawingIsHeldUntilTheWholeBitmapIsShown) {
-    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
     MemorySurface snapshot(40, 30);
     gdiTraceNameSource(snapshot.dc(), "snapshot");
     gdiTraceMark("tick 1");
@@ -63,11 +69,9 @@ TEST_F(Recorder, FrameDrawingIsHeldUntilTheWholeBitmapIsShown) {
     EXPECT_EQ(lines, (std::vector<std::string>{"tick 1", "frame 12 9 3 4", "copy snapshot 7 8",
                                                "copy window 3 4",
                                                "region ffffff 2 4 2 1 1 5 1 5 5 2 2 3 2 2 3"}));
-    gdiDeleteWindowDC(window);
 }
 
 TEST_F(Recorder, PartlyShownOrNeverShownBitmapsWriteNoFrame) {
-    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
     {
         MemorySurface frame(12, 9);
         polygonWith(frame.dc(), RGB(0, 0, 0), {{0, 0}, {12, 0}, {12, 9}});
@@ -77,16 +81,13 @@ TEST_F(Recorder, PartlyShownOrNeverShownBitmapsWriteNoFrame) {
     MemorySurface neverShown(5, 5);
     polygonWith(neverShown.dc(), RGB(0, 0, 0), {{0, 0}, {5, 0}, {5, 5}});
     EXPECT_EQ(lines, (std::vector<std::string>{"copy memory 0 0", "copy memory 1 0"}));
-    gdiDeleteWindowDC(window);
 }
 
 TEST_F(Recorder, SwitchedOffWritesNothing) {
-    HDC window = gdiCreateWindowDC(screen.bitmap(), 0, 0);
     gdiSetTraceSink(nullptr, nullptr);
     gdiTraceMark("paint");
     polygonWith(window, RGB(0, 0, 0), {{0, 0}, {4, 0}, {4, 4}});
     EXPECT_TRUE(lines.empty());
-    gdiDeleteWindowDC(window);
 }
 
 } // namespace

@@ -103,10 +103,7 @@ TEST_F(ProfileFolder, AnInPlaceRewriteOfTheSameSizeIsSeen) {
 TEST_F(ProfileFolder, AfterForgettingTheCacheADirectChangeIsSeenAtOnce) {
     for (int i = 0; i < 20; ++i) {
         char digit = static_cast<char>('0' + i % 10);
-        {
-            std::ofstream out(pathOf("glyphix.ini"), std::ios::binary | std::ios::trunc);
-            out << "[S]\nK=" << digit << "\n";
-        }
+        putFile("glyphix.ini", std::string("[S]\nK=") + digit + "\n");
         forgetProfileCache();
         ASSERT_EQ(readString("S", "K", ""), std::string(1, digit)) << "rewrite " << i;
     }

@@ -5,7 +5,6 @@
 #include "profile_fixture.h"
 
 #include <filesystem>
-#include <functional>
 
 namespace {
 

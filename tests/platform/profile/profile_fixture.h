@@ -32,10 +32,8 @@ class ProfileFolder : public ::testing::Test {
     // Writes a file behind the profile layer's back, as a program that does
     // not use it would; the layer's next read must see it.
     void putFile(const std::string& name, const std::string& bytes) const {
-        {
-            std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
+        std::ofstream out(pathOf(name), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     std::string fileBytes(const std::string& name) const {
