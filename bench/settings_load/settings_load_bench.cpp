@@ -9,10 +9,12 @@
 #include "platform/profile/profile_file.h"
 #include "viewer/resources/resources.h"
 #include "viewer/settings/settings.h"
+#include "viewer/shapes/shape_record.h"
 #include "viewer/shapes/shapes.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
