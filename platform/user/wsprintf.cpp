@@ -103,6 +103,13 @@ void putField(Output& out, const Conversion& conversion, const char* prefix, con
     }
 }
 
+// Characters and texts are padded with blanks even where the flag asks for zeros.
+void putSpacePadded(Output& out, const Conversion& conversion, const char* body, int length) {
+    Conversion field = conversion;
+    field.zeroPad = false;
+    putField(out, field, "", body, length, 0);
+}
+
 void putNumber(Output& out, const Conversion& conversion, uint32_t magnitude, bool negative) {
     unsigned base = (conversion.type == 'x' || conversion.type == 'X') ? 16 : 10;
     const char* digitSet = conversion.type == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -157,9 +164,7 @@ void putText(Output& out, const Conversion& conversion, const char* text) {
            length < outputLimit) {
         ++length;
     }
-    Conversion field = conversion;
-    field.zeroPad = false;
-    putField(out, field, "", text, length, 0);
+    putSpacePadded(out, conversion, text, length);
 }
 
 void putConversion(Output& out, const Conversion& conversion, va_list& args) {
@@ -175,9 +180,7 @@ void putConversion(Output& out, const Conversion& conversion, va_list& args) {
         break;
     case 'c': {
         char c = static_cast<char>(va_arg(args, int));
-        Conversion field = conversion;
-        field.zeroPad = false;
-        putField(out, field, "", &c, 1, 0);
+        putSpacePadded(out, conversion, &c, 1);
         break;
     }
     case 's':

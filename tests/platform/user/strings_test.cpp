@@ -81,6 +81,7 @@ TEST(FormatText, NumbersAndFields) {
         {"%hd", 65535, "-1"},
         {"%hu", 65536 + 5, "5"},
         {"%c", 'A', "A"},
+        {"[%03c]", 'A', "[  A]"},
         {"100%%", 0, "100%"},
         {"%q", 0, "q"},
         {"end%", 0, "end"},
@@ -104,6 +105,7 @@ TEST(FormatText, Texts) {
         {"%s", "MOJI ZAHYO", "MOJI ZAHYO"}, {"<%s>", "", "<>"},
         {"[%6s]", "ab", "[    ab]"},        {"[%-6s]", "ab", "[ab    ]"},
         {"[%.2s]", "abcdef", "[ab]"},       {"%s", nullptr, "(null)"},
+        {"[%05s]", "ab", "[   ab]"},
     };
     for (const Case& c : cases) {
         char buffer[64];
