@@ -24,7 +24,7 @@ bool userSetScreen(int width, int height, const uint32_t* pixels) {
         std::memcpy(target.pixels, pixels,
                     static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t));
     }
-    retireBitmap(screenBitmap);
+    DeleteObject(screenBitmap);
     screenBitmap = fresh;
     gdiSetScreenSize(width, height);
     return true;

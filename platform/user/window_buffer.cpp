@@ -35,6 +35,13 @@ bool bufferFits(const UserWindow& window) {
 
 } // namespace
 
+HBITMAP createPlainBitmap(int width, int height) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width < 1 ? 1 : width, height < 1 ? 1 : height);
+    DeleteDC(dc);
+    return bitmap;
+}
+
 void fitBackBuffer(UserWindow& window) {
     if (bufferFits(window)) {
         return;
@@ -42,12 +49,12 @@ void fitBackBuffer(UserWindow& window) {
     HBITMAP fresh = createPlainBitmap(clientWidth(window), clientHeight(window));
     if (window.backBuffer != nullptr) {
         copyOverlap(window.backBuffer, fresh);
-        retireBitmap(window.backBuffer);
+        DeleteObject(window.backBuffer);
     }
     window.backBuffer = fresh;
 }
 
 void releaseBackBuffer(UserWindow& window) {
-    retireBitmap(window.backBuffer);
+    DeleteObject(window.backBuffer);
     window.backBuffer = nullptr;
 }

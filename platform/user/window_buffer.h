@@ -1,15 +1,14 @@
 // The bitmaps the user layer owns (window back buffers, the screen) and the
 // device contexts it hands out over them. A bitmap that a window or the
-// screen gives up while a handed-out device context still draws on it lives
-// on until that context is released.
+// screen gives up is deleted at once; while a handed-out device context still
+// draws on it, the raster surface keeps its memory until that context is
+// released.
 #pragma once
 
 #include "platform/user/window_store.h"
 
 // A 32-bit bitmap of the given size (each at least 1), all pixels 0, or nullptr.
 HBITMAP createPlainBitmap(int width, int height);
-// Deletes the bitmap now, or at the release of the last context over it.
-void retireBitmap(HBITMAP bitmap);
 
 // Gives the window a back buffer as large as its client area (at least 1x1),
 // keeping the pixels the old and new buffers share.

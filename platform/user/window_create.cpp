@@ -36,26 +36,6 @@ void freeRecord(UserWindow& record) {
     record.used = false;
 }
 
-LPARAM packPoint(int x, int y) {
-    return MAKELPARAM(x, y);
-}
-
-// What CreateWindowExA reports after WM_CREATE: the size and place the window
-// ended up with.
-void reportPlacement(HWND handle) {
-    const UserWindow* window = findWindow(handle);
-    if (window == nullptr) {
-        return;
-    }
-    SendMessageA(handle, WM_SIZE, SIZE_RESTORED,
-                 packPoint(clientWidth(*window), clientHeight(*window)));
-    window = findWindow(handle);
-    if (window == nullptr) {
-        return;
-    }
-    SendMessageA(handle, WM_MOVE, 0, packPoint(window->clientRect.left, window->clientRect.top));
-}
-
 } // namespace
 
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
@@ -97,7 +77,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         DestroyWindow(handle);
         return nullptr;
     }
-    reportPlacement(handle);
+    // After WM_CREATE, the size and place the window ended up with.
+    reportPlacement(handle, true, true);
     if (findWindow(handle) == nullptr) {
         return nullptr;
     }

@@ -13,35 +13,9 @@ constexpr int maxHandedOutDCs = 64;
 struct HandedOutDC {
     HDC dc;
     HWND window; // nullptr for the screen's own context
-    HBITMAP target;
 };
 
 HandedOutDC handedOut[maxHandedOutDCs];
-
-bool bitmapReferenced(HBITMAP bitmap) {
-    for (const HandedOutDC& entry : handedOut) {
-        if (entry.dc != nullptr && entry.target == bitmap) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Bitmaps given up while a context still used them; each is referenced by at
-// least one handed-out context, so there are never more of them than contexts.
-HBITMAP retired[maxHandedOutDCs];
-
-void deleteIfUnreferenced(HBITMAP bitmap) {
-    if (bitmapReferenced(bitmap)) {
-        return;
-    }
-    for (HBITMAP& slot : retired) {
-        if (slot == bitmap) {
-            slot = nullptr;
-            DeleteObject(bitmap);
-        }
-    }
-}
 
 HDC handOut(HWND window, HBITMAP target, int originX, int originY) {
     for (HandedOutDC& entry : handedOut) {
@@ -50,44 +24,21 @@ HDC handOut(HWND window, HBITMAP target, int originX, int originY) {
         }
         HDC dc = gdiCreateWindowDC(target, originX, originY);
         if (dc != nullptr) {
-            entry = HandedOutDC{dc, window, target};
+            entry = HandedOutDC{dc, window};
         }
         return dc;
     }
     return nullptr;
 }
 
+// The context holds its target bitmap: a back buffer or screen deleted while
+// the context was out is freed here, with the last context over it.
 void release(HandedOutDC& entry) {
-    HBITMAP target = entry.target;
     gdiDeleteWindowDC(entry.dc);
     entry = HandedOutDC{};
-    deleteIfUnreferenced(target);
 }
 
 } // namespace
-
-HBITMAP createPlainBitmap(int width, int height) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, width < 1 ? 1 : width, height < 1 ? 1 : height);
-    DeleteDC(dc);
-    return bitmap;
-}
-
-void retireBitmap(HBITMAP bitmap) {
-    if (bitmap == nullptr) {
-        return;
-    }
-    if (!bitmapReferenced(bitmap)) {
-        DeleteObject(bitmap);
-        return;
-    }
-    for (HBITMAP& slot : retired) {
-        if (slot == nullptr) {
-            slot = bitmap;
-            return;
-        }
-    }
-}
 
 void releaseWindowDCs(HWND window) {
     for (HandedOutDC& entry : handedOut) {

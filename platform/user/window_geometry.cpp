@@ -56,6 +56,19 @@ int clientHeight(const UserWindow& window) {
     return window.clientRect.bottom - window.clientRect.top;
 }
 
+void reportPlacement(HWND handle, bool size, bool move) {
+    const UserWindow* window = findWindow(handle);
+    if (window != nullptr && size) {
+        SendMessageA(handle, WM_SIZE, SIZE_RESTORED,
+                     MAKELPARAM(clientWidth(*window), clientHeight(*window)));
+        window = findWindow(handle);
+    }
+    if (window != nullptr && move) {
+        SendMessageA(handle, WM_MOVE, 0,
+                     MAKELPARAM(window->clientRect.left, window->clientRect.top));
+    }
+}
+
 BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
     if (findWindow(handle) == nullptr) {
         return FALSE;

@@ -7,3 +7,8 @@
 void placeWindow(UserWindow& window, int x, int y, int width, int height);
 int clientWidth(const UserWindow& window);
 int clientHeight(const UserWindow& window);
+
+// Tells the window's procedure where it now lies: WM_SIZE with the client
+// size, then (if the window still exists) WM_MOVE with the client origin;
+// either one only when asked for.
+void reportPlacement(HWND handle, bool size, bool move);

@@ -10,26 +10,6 @@ LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     return window->procedure(handle, message, wParam, lParam);
 }
 
-namespace {
-
-void reportNewPlacement(HWND handle, const WINDOWPOS& position) {
-    const UserWindow* window = findWindow(handle);
-    if (window == nullptr) {
-        return;
-    }
-    if (!(position.flags & SWP_NOSIZE)) {
-        SendMessageA(handle, WM_SIZE, SIZE_RESTORED,
-                     MAKELPARAM(clientWidth(*window), clientHeight(*window)));
-    }
-    window = findWindow(handle);
-    if (window != nullptr && !(position.flags & SWP_NOMOVE)) {
-        SendMessageA(handle, WM_MOVE, 0,
-                     MAKELPARAM(window->clientRect.left, window->clientRect.top));
-    }
-}
-
-} // namespace
-
 LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
@@ -46,7 +26,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM, LPARAM lParam) {
     }
     case WM_WINDOWPOSCHANGED:
         if (lParam != 0) {
-            reportNewPlacement(handle, *reinterpret_cast<const WINDOWPOS*>(lParam));
+            UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+            reportPlacement(handle, !(flags & SWP_NOSIZE), !(flags & SWP_NOMOVE));
         }
         return 0;
     default:
