@@ -22,25 +22,16 @@ void keepForcedSize(WINDOWPOS* position) {
 
 LRESULT CALLBACK renderWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CREATE:
-        createMainWindowSteps(window);
-        return 0;
     case WM_WINDOWPOSCHANGING:
         keepForcedSize(reinterpret_cast<WINDOWPOS*>(lParam));
-        return 0;
-    case WM_PAINT:
-        paintMainWindowSteps(window);
         return 0;
     case WM_ERASEBKGND:
         return 0;
     case WM_TIMER:
         frameTick(window);
         return 0;
-    case WM_DESTROY:
-        releaseMainWindowSurfaces(window);
-        return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return mainWindowStepsProc(window, message, wParam, lParam);
     }
 }
 

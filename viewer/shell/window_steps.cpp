@@ -93,3 +93,19 @@ void releaseMainWindowSurfaces(HWND window) {
     scene.snapshotDC = nullptr;
     scene.snapshotBitmap = nullptr;
 }
+
+LRESULT CALLBACK mainWindowStepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        createMainWindowSteps(window);
+        return 0;
+    case WM_PAINT:
+        paintMainWindowSteps(window);
+        return 0;
+    case WM_DESTROY:
+        releaseMainWindowSurfaces(window);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

@@ -17,3 +17,8 @@ void paintMainWindowSteps(HWND window);
 // Gives back the window-long surfaces: windowDC, then snapshotDC, then the
 // snapshot bitmap.
 void releaseMainWindowSurfaces(HWND window);
+
+// A window procedure that runs the three steps above for WM_CREATE, WM_PAINT
+// and WM_DESTROY and leaves every other message to DefWindowProcA; a window
+// that handles more messages passes the rest on to it.
+LRESULT CALLBACK mainWindowStepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -16,22 +16,6 @@
 
 namespace {
 
-LRESULT CALLBACK stepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CREATE:
-        createMainWindowSteps(window);
-        return 0;
-    case WM_PAINT:
-        paintMainWindowSteps(window);
-        return 0;
-    case WM_DESTROY:
-        releaseMainWindowSurfaces(window);
-        return 0;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
 void recordLine(const char* line, void* context) {
     static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
@@ -56,7 +40,7 @@ class WindowSteps : public IniFileTest {
   protected:
     static void SetUpTestSuite() {
         WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = stepsProc;
+        windowClass.lpfnWndProc = mainWindowStepsProc;
         windowClass.lpszClassName = "GLYPHIX";
         RegisterClassA(&windowClass);
     }
