@@ -3,6 +3,7 @@
 // cost: filling its box once and copying it to the window once.
 
 #include "tests/viewer/render/frame_tick_test_largest_scene.h"
+#include "tests/viewer/render/shown_window.h"
 
 #include "platform/gdi/trace.h"
 #include "platform/kernel/clock.h"
@@ -24,37 +25,17 @@ namespace {
 
 constexpr int ticksPerTurn = 40; // 360 degrees at the default step of 9
 
-// A shown window of the scene's client size and a desktop snapshot.
+// A shown window of the scene's client size whose desktop snapshot the
+// scene holds.
 class BenchWindow {
   public:
-    BenchWindow() {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA windowClass = {};
-            windowClass.lpfnWndProc = DefWindowProcA;
-            windowClass.lpszClassName = "FRAMETICKBENCH";
-            RegisterClassA(&windowClass);
-            registered = true;
-        }
-        window_ = CreateWindowExA(0, "FRAMETICKBENCH", "", WS_POPUP, 0, 0, scene.clientWidth,
-                                  scene.clientHeight, nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(window_, SW_SHOW);
-        snapshot_ = CreateCompatibleBitmap(nullptr, 1920, 1080);
-        scene.snapshotDC = CreateCompatibleDC(nullptr);
-        previous_ = SelectObject(scene.snapshotDC, snapshot_);
+    BenchWindow() : shown_(0, 0, scene.clientWidth, scene.clientHeight) {
+        scene.snapshotDC = shown_.snapshotDC();
     }
-    ~BenchWindow() {
-        SelectObject(scene.snapshotDC, previous_);
-        DeleteDC(scene.snapshotDC);
-        DeleteObject(snapshot_);
-        DestroyWindow(window_);
-    }
-    HWND window() const { return window_; }
+    HWND window() const { return shown_.window(); }
 
   private:
-    HWND window_ = nullptr;
-    HBITMAP snapshot_ = nullptr;
-    HGDIOBJ previous_ = nullptr;
+    ShownWindow shown_;
 };
 
 // The viewer's start without an INI file: default settings and the built-in

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../layout_test_fixture.h"
+#include "../shown_window.h"
 
 #include "platform/gdi/trace.h"
 #include "platform/win32.h"
@@ -21,23 +22,10 @@ class FrameTickWindow : public ::testing::Test {
     static constexpr int clientHeight = 150;
 
     void SetUp() override {
-        static bool registered = false;
-        if (!registered) {
-            WNDCLASSA windowClass = {};
-            windowClass.lpfnWndProc = DefWindowProcA;
-            windowClass.lpszClassName = "FRAMETICKTEST";
-            RegisterClassA(&windowClass);
-            registered = true;
-        }
-        window_ = CreateWindowExA(0, "FRAMETICKTEST", "", WS_POPUP, 30, 40, clientWidth,
-                                  clientHeight, nullptr, nullptr, nullptr, nullptr);
-        ShowWindow(window_, SW_SHOW);
-        snapshotBitmap_ = CreateCompatibleBitmap(nullptr, 1920, 1080);
         resetRenderer();
         scene.clientWidth = clientWidth;
         scene.clientHeight = clientHeight;
-        scene.snapshotDC = CreateCompatibleDC(nullptr);
-        previousBitmap_ = SelectObject(scene.snapshotDC, snapshotBitmap_);
+        scene.snapshotDC = shown_.snapshotDC();
         gdiTraceNameSource(scene.snapshotDC, "snapshot");
         settings.blackBackground = 1;
         settings.thickness = 3;
@@ -45,11 +33,7 @@ class FrameTickWindow : public ::testing::Test {
 
     void TearDown() override {
         gdiSetTraceSink(nullptr, nullptr);
-        gdiTraceNameSource(scene.snapshotDC, nullptr);
-        SelectObject(scene.snapshotDC, previousBitmap_);
-        DeleteDC(scene.snapshotDC);
-        DeleteObject(snapshotBitmap_);
-        DestroyWindow(window_);
+        gdiTraceNameSource(shown_.snapshotDC(), nullptr);
     }
 
     // Slots 1 to count hold the square with a hole, each in its own colour
@@ -67,19 +51,17 @@ class FrameTickWindow : public ::testing::Test {
     std::vector<std::string> tick() {
         std::vector<std::string> lines;
         gdiSetTraceSink(&FrameTickWindow::collect, &lines);
-        frameTick(window_);
+        frameTick(shown_.window());
         gdiSetTraceSink(nullptr, nullptr);
         return lines;
     }
 
-    HWND window() const { return window_; }
+    HWND window() const { return shown_.window(); }
 
   private:
     static void collect(const char* line, void* context) {
         static_cast<std::vector<std::string>*>(context)->push_back(line);
     }
 
-    HWND window_ = nullptr;
-    HBITMAP snapshotBitmap_ = nullptr;
-    HGDIOBJ previousBitmap_ = nullptr;
+    ShownWindow shown_{30, 40, clientWidth, clientHeight};
 };

@@ -5,6 +5,7 @@
 
 #include "../frame_tick_alloc/counting_allocator.h"
 #include "../frame_tick_test_largest_scene.h"
+#include "../shown_window.h"
 
 #include "platform/kernel/clock.h"
 #include "platform/win32.h"
@@ -22,46 +23,22 @@ struct Mode {
 
 class RealPlatformFrameTick : public ::testing::TestWithParam<Mode> {
   protected:
-    void SetUp() override {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = DefWindowProcA;
-        windowClass.lpszClassName = "ALLOCTEST";
-        RegisterClassA(&windowClass);
-        window = CreateWindowExA(0, "ALLOCTEST", "", WS_POPUP, 0, 0, 1920, 1080, nullptr, nullptr,
-                                 nullptr, nullptr);
-        ShowWindow(window, SW_SHOW);
-        snapshotBitmap = CreateCompatibleBitmap(nullptr, 1920, 1080);
-        snapshotDC = CreateCompatibleDC(nullptr);
-        previous = SelectObject(snapshotDC, snapshotBitmap);
-    }
-
-    void TearDown() override {
-        SelectObject(snapshotDC, previous);
-        DeleteDC(snapshotDC);
-        DeleteObject(snapshotBitmap);
-        DestroyWindow(window);
-        UnregisterClassA("ALLOCTEST", nullptr);
-    }
-
-    HWND window = nullptr;
-    HBITMAP snapshotBitmap = nullptr;
-    HDC snapshotDC = nullptr;
-    HGDIOBJ previous = nullptr;
+    ShownWindow shown{0, 0, 1920, 1080};
 };
 
 TEST_P(RealPlatformFrameTick, AllocatesOnlyTheFrameBitmapsPixels) {
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(shown.window(), nullptr);
     layOutLargestScene();
-    scene.snapshotDC = snapshotDC;
+    scene.snapshotDC = shown.snapshotDC();
     setTickCount(1000);
     settings.blackBackground = GetParam().blackBackground;
     settings.afterImage = GetParam().afterImage;
-    frameTick(window); // the C library may set itself up at its first use
+    frameTick(shown.window()); // the C library may set itself up at its first use
 
     constexpr int ticks = 60;
     startCountingAllocations();
     for (int i = 0; i < ticks; ++i)
-        frameTick(window);
+        frameTick(shown.window());
     EXPECT_EQ(stopCountingAllocations(), ticks);
 }
 
