@@ -1,6 +1,7 @@
 #include "viewer/render/frame_tick_background.h"
 
 #include "viewer/render/frame_tick_int.h"
+#include "viewer/render/paint_support.h"
 #include "viewer/render/scene.h"
 #include "viewer/settings/settings.h"
 
@@ -23,12 +24,7 @@ void fillBlack(HDC memoryDC, const FrameGeometry& frame) {
     const int32_t width = saturate32(frame.width);
     const int32_t height = saturate32(frame.height);
     const POINT corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
-    HGDIOBJ previous = SelectObject(memoryDC, brush);
-    SetPolyFillMode(memoryDC, WINDING);
-    Polygon(memoryDC, corners, 4);
-    SelectObject(memoryDC, previous);
-    DeleteObject(brush);
+    fillQuad(memoryDC, corners, RGB(0, 0, 0));
 }
 
 // The window's own pixels at the frame's place, earlier frames included.

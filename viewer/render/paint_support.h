@@ -1,4 +1,5 @@
-// What the painters and the frame tick share about the slots they draw.
+// What the painters and the frame tick share: which slots they draw, their
+// colours and the solid fill of a four-cornered polygon.
 #pragma once
 
 #include "platform/win32.h"
@@ -22,4 +23,15 @@ inline bool slotIsDrawn(int slot) {
 // each component count.
 inline COLORREF colourValue(const RgbColour& colour) {
     return RGB(colour.red & 0xFF, colour.green & 0xFF, colour.blue & 0xFF);
+}
+
+// Fills a four-cornered polygon in a solid colour, winding rule, bordered by
+// the context's own pen; the context's brush is given back afterwards.
+inline void fillQuad(HDC dc, const POINT (&corners)[4], COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    HGDIOBJ previous = SelectObject(dc, brush);
+    SetPolyFillMode(dc, WINDING);
+    Polygon(dc, corners, 4);
+    SelectObject(dc, previous);
+    DeleteObject(brush);
 }

@@ -12,12 +12,7 @@ void paintWall(HDC memoryDC, int slot, int face, COLORREF colour) {
     for (int i = 0; i < 4; ++i) {
         corners[i] = {scene.screenX[slot][wall.quad[i]], scene.screenY[slot][wall.quad[i]]};
     }
-    HBRUSH brush = CreateSolidBrush(colour);
-    HGDIOBJ previous = SelectObject(memoryDC, brush);
-    SetPolyFillMode(memoryDC, WINDING);
-    Polygon(memoryDC, corners, 4);
-    SelectObject(memoryDC, previous);
-    DeleteObject(brush);
+    fillQuad(memoryDC, corners, colour);
 }
 
 } // namespace
