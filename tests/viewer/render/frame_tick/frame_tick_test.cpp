@@ -221,13 +221,9 @@ class Travel : public FrameTickWindow {
         layOutSquares(1);
     }
 
-    // The jitter the generator gives for this millisecond.
-    static int32_t expectedSpeed() {
-        const uint32_t state = (12345u & 0xFFFF) * 214013u + 2531011u;
-        const int32_t r = static_cast<int32_t>((state >> 16) & 0x7FFF);
-        const int32_t jitter = r >= 0x6000 ? 1 : r >= 0x4000 ? 2 : r >= 0x2000 ? 3 : 4;
-        return jitter + settings.travelStep;
-    }
+    // The speed drawn at 12345 ms: the generator's draw 7584 gives jitter 4,
+    // plus travelStep 5.
+    static constexpr int32_t drawnSpeed = 9;
 };
 
 TEST_F(Travel, MovesByTheVelocityInsideTheLimits) {
@@ -245,8 +241,8 @@ TEST_F(Travel, BouncesAtEachLimit) {
     struct Bounce {
         int32_t startX, velocityX, endX, endVelocityX;
     };
-    const Bounce bounces[] = {{scene.maxX - 1, 4, scene.maxX, -expectedSpeed()},
-                              {scene.minX + 1, -4, scene.minX, expectedSpeed()}};
+    const Bounce bounces[] = {{scene.maxX - 1, 4, scene.maxX, -drawnSpeed},
+                              {scene.minX + 1, -4, scene.minX, drawnSpeed}};
     for (const Bounce& b : bounces) {
         scene.centreX = b.startX;
         scene.velocityX = b.velocityX;
@@ -273,7 +269,7 @@ TEST_F(Travel, CornerBounceWithinOneMillisecondGivesEqualSpeeds) {
         tick();
         EXPECT_EQ(scene.centreX, c.endX);
         EXPECT_EQ(scene.centreY, c.endY);
-        EXPECT_EQ(scene.velocityX, c.velocity > 0 ? -expectedSpeed() : expectedSpeed());
+        EXPECT_EQ(scene.velocityX, c.velocity > 0 ? -drawnSpeed : drawnSpeed);
         EXPECT_EQ(scene.velocityY, -scene.velocityX);
     }
 }
@@ -307,7 +303,7 @@ TEST_F(Travel, PinnedLimitsBounceBothWaysEveryTick) {
     for (int i = 0; i < 3; ++i) {
         tick();
         EXPECT_EQ(scene.centreX, clientWidth / 2) << i;
-        EXPECT_EQ(scene.velocityX, expectedSpeed()) << i;
+        EXPECT_EQ(scene.velocityX, drawnSpeed) << i;
         EXPECT_EQ(scene.lastMoveX, 0) << i;
     }
 }
