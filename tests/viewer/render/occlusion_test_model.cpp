@@ -4,22 +4,16 @@
 // where edges are vertical, parallel, meet at end points, or differ from
 // each other only in the last digits.
 
+#include "through_text.h"
+
 #include "viewer/render/occlusion.h"
 #include "viewer/render/scene.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace {
-
-double text(double value, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-    return std::strtod(buffer, nullptr);
-}
 
 struct P {
     double x, y, z;
@@ -74,10 +68,10 @@ bool out(double v, double e1, double e2) {
 }
 
 bool modelEdgePair(const P& E1, const P& E2, const P& F1, const P& F2) {
-    const double ex1 = text(E1.x, 13), ey1 = text(E1.y, 13), ex2 = text(E2.x, 13),
-                 ey2 = text(E2.y, 13);
-    const double fx1 = text(F1.x, 13), fy1 = text(F1.y, 13), fx2 = text(F2.x, 13),
-                 fy2 = text(F2.y, 13);
+    const double ex1 = throughText(E1.x, 13), ey1 = throughText(E1.y, 13),
+                 ex2 = throughText(E2.x, 13), ey2 = throughText(E2.y, 13);
+    const double fx1 = throughText(F1.x, 13), fy1 = throughText(F1.y, 13),
+                 fx2 = throughText(F2.x, 13), fy2 = throughText(F2.y, 13);
     if (beyond(fx1, fx2, ex1, ex2) || beyond(fy1, fy2, ey1, ey2)) {
         return false;
     }
@@ -104,8 +98,8 @@ bool modelEdgePair(const P& E1, const P& E2, const P& F1, const P& F2) {
         x = me == mf ? 0.0 : (ce - cf) / (mf - me);
         y = me * x + ce;
     }
-    x = text(x, 13);
-    y = text(y, 13);
+    x = throughText(x, 13);
+    y = throughText(y, 13);
     if (out(x, ex1, ex2) || out(y, ey1, ey2) || out(x, fx1, fx2) || out(y, fy1, fy2)) {
         return false;
     }
@@ -117,7 +111,7 @@ bool modelEdgePair(const P& E1, const P& E2, const P& F1, const P& F2) {
         const double g = b.y - a.y == 0.0 ? 0.0 : (b.z - a.z) / (b.y - a.y);
         return (a.z - g * a.y) + g * y;
     };
-    return text(depth(F1, F2, fv), 12) < text(depth(E1, E2, ev), 12);
+    return throughText(depth(F1, F2, fv), 12) < throughText(depth(E1, E2, ev), 12);
 }
 
 bool modelFacesInFront(int r, int k, const FaceBox& R, const FaceBox& K) {

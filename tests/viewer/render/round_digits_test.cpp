@@ -3,24 +3,18 @@
 // range of magnitudes, and values that lie exactly halfway between two
 // decimals of d digits.
 
+#include "through_text.h"
+
 #include "viewer/render/round_digits.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
 namespace {
-
-double throughText(double value, int digits) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    return std::strtod(text, nullptr);
-}
 
 uint64_t bitsOf(double value) {
     uint64_t bits;
