@@ -33,6 +33,12 @@ class BenchWindow {
         scene.snapshotDC = shown_.snapshotDC();
     }
     HWND window() const { return shown_.window(); }
+    // A fresh layout clears the whole scene record, the snapshot's context
+    // included, which the desktop background copies from.
+    void layOutAgain(void (*layOut)()) const {
+        layOut();
+        scene.snapshotDC = shown_.snapshotDC();
+    }
 
   private:
     ShownWindow shown_;
@@ -65,12 +71,12 @@ void collectFrame(const char* line, void* context) {
 }
 
 // The frames of one turn, as the recorder sees them.
-std::vector<FrameSize> framesOfOneTurn(void (*layOut)(), HWND window) {
+std::vector<FrameSize> framesOfOneTurn(void (*layOut)(), const BenchWindow& window) {
     std::vector<FrameSize> frames;
-    layOut();
+    window.layOutAgain(layOut);
     gdiSetTraceSink(collectFrame, &frames);
     for (int i = 0; i < ticksPerTurn; ++i) {
-        frameTick(window);
+        frameTick(window.window());
     }
     gdiSetTraceSink(nullptr, nullptr);
     return frames;
@@ -115,11 +121,11 @@ double fillAndCopySeconds(const std::vector<FrameSize>& frames, HWND window) {
 void benchTurns(benchmark::State& state, void (*layOut)(), bool withBaseline) {
     layOut();
     BenchWindow window;
-    const std::vector<FrameSize> frames = framesOfOneTurn(layOut, window.window());
+    const std::vector<FrameSize> frames = framesOfOneTurn(layOut, window);
     double tickSeconds = 0.0;
     double baselineSeconds = 0.0;
     for (auto _ : state) {
-        layOut();
+        window.layOutAgain(layOut);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < ticksPerTurn; ++i) {
             frameTick(window.window());
