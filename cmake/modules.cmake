@@ -16,7 +16,7 @@ function(glyphix_test name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
-        GLYPHIX_SHARED_DIR="${GLYPHIX_SHARED_DIR}"
+        GLYPHIX_GDI_CASES_DIR="${GLYPHIX_GDI_CASES_DIR}"
         GLYPHIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         GLYPHIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)

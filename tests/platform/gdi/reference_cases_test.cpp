@@ -1,4 +1,4 @@
-// Every shared reference case, drawn through the GDI calls, must match its
+// Every reference case, drawn through the GDI calls, must match its
 // expected pixels exactly.
 #include "tools/gdi-cases/case_file.h"
 #include "tools/gdi-cases/case_run.h"
@@ -10,10 +10,9 @@
 
 namespace {
 
-std::vector<GdiCase> loadSharedCases() {
+std::vector<GdiCase> loadReferenceCases() {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(GLYPHIX_SHARED_DIR) + "/gdi-cases")) {
+    for (const auto& entry : std::filesystem::directory_iterator(GLYPHIX_GDI_CASES_DIR)) {
         if (entry.path().extension() == ".cases")
             files.push_back(entry.path());
     }
@@ -27,8 +26,8 @@ std::vector<GdiCase> loadSharedCases() {
 }
 
 TEST(ReferenceCases, EveryCaseMatchesPixelForPixel) {
-    std::vector<GdiCase> cases = loadSharedCases();
-    ASSERT_FALSE(cases.empty()) << "no case files in " << GLYPHIX_SHARED_DIR "/gdi-cases";
+    std::vector<GdiCase> cases = loadReferenceCases();
+    ASSERT_FALSE(cases.empty()) << "no case files in " << GLYPHIX_GDI_CASES_DIR;
     for (const GdiCase& c : cases) {
         std::vector<std::string> actual = runCase(c);
         EXPECT_EQ(actual, c.expect) << "case " << c.name << "\n" << sideBySide(c.expect, actual);
