@@ -9,6 +9,13 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libpng-dev libgif-dev
     imagemagick
+    # the programs under a real X server: Xvfb, a small window manager, input
+    # and screenshots; Qt's xcb and offscreen platforms; Japanese and Latin fonts
+    xvfb xauth openbox xdotool x11-utils x11-xserver-utils qt6-qpa-plugins
+    fonts-ipafont-gothic fonts-dejavu-core
+    # the Windows build and its checks under Wine
+    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    wine wine64
 )
 
 missing=()
