@@ -1,10 +1,9 @@
+#include "platform/text/cp932.h"
 #include "viewer/shapes/builtin_shapes.h"
 #include "viewer/shapes/shape_record.h"
 #include "viewer/shapes/shape_rules.h"
 
 #include <gtest/gtest.h>
-
-#include <iconv.h>
 
 #include <algorithm>
 #include <cstring>
@@ -21,22 +20,6 @@ const char* const expectedNames[builtinShapeCount] = {
     "Smp7", "Smp8", "Smp9", "SmpA", "SmpB", "SmpC", "SmpD", "SmpE"};
 
 constexpr int firstSample = 39;
-
-std::string cp932ToUtf8(const std::string& bytes) {
-    iconv_t convert = iconv_open("UTF-8", "CP932");
-    if (convert == reinterpret_cast<iconv_t>(-1)) {
-        return "(no CP932 converter)";
-    }
-    std::string in = bytes;
-    char out[64] = {};
-    char* inPtr = in.data();
-    char* outPtr = out;
-    size_t inLeft = in.size();
-    size_t outLeft = sizeof out - 1;
-    size_t result = iconv(convert, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(convert);
-    return result == static_cast<size_t>(-1) ? "(not CP932)" : std::string(out);
-}
 
 ShapeRecord builtinRecord(int number) {
     const char* text = builtinShapeRecords[number - 1];
