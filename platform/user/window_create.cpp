@@ -129,7 +129,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record->normalRect = record->windowRect;
     HWND handle = windowHandle(*record);
     if (const UserPresenter* presenter = userPresenter()) {
+        // The window system may tell its real frame here: the client area
+        // follows it before the procedure sees its first message.
         presenter->windowCreated(handle);
+        placeWindow(*record, x, y, width, height);
+        presenter->windowPlaced(handle);
     }
 
     CREATESTRUCTA create{
