@@ -61,30 +61,70 @@ TopLevelWindow::TopLevelWindow(HWND window, bool framed)
     windowHandle()->installEventFilter(this);
 }
 
+void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame) {
+    placing_ = true;
+    qreal ratio = ratioOf(this);
+    int width = outer.right - outer.left - frame.left - frame.right;
+    int height = outer.bottom - outer.top - frame.top - frame.bottom;
+    // A window the window system would refuse (no client area) gets the
+    // smallest it allows.
+    resize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
+    // Where the client area (the menu bar and the program's part below it)
+    // lies: the frame the window manager adds around it then lies where the
+    // program put the outer rectangle. Window managers differ in how they
+    // read a frame position, but all keep a client position.
+    windowHandle()->setPosition(
+        QPoint(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio)));
+    placing_ = false;
+}
+
 void TopLevelWindow::applyRecordPlacement() {
     PresentedWindow record;
     if (!presentedWindow(window_, &record)) {
         return;
     }
-    placing_ = true;
+    requestedOuter_ = record.outer;
+    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
+    NonClientInsets frame{
+        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
+        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
+    placeClient(record.outer, frame);
+}
+
+bool TopLevelWindow::frameMargins(NonClientInsets* frame) const {
+    QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull()) {
+        return false;
+    }
     qreal ratio = ratioOf(this);
-    int barHeight = record.menuBar != nullptr ? menuBar_->sizeHint().height() : 0;
-    QSize client(toLogical(record.client.right - record.client.left, ratio),
-                 toLogical(record.client.bottom - record.client.top, ratio));
-    // A window the window system would refuse (no client area) gets the
-    // smallest it allows.
-    resize(std::max(client.width(), 1), std::max(client.height() + barHeight, 1));
-    // Where the record's client area (and the menu bar above it) lies: the
-    // frame the window manager adds around it then lies where the program
-    // put the outer rectangle. Window managers differ in how they read a
-    // frame position, but all keep a client position.
-    windowHandle()->setPosition(QPoint(toLogical(record.client.left, ratio),
-                                       toLogical(record.client.top, ratio) - barHeight));
-    placing_ = false;
+    *frame = NonClientInsets{toDevice(margins.left(), ratio), toDevice(margins.top(), ratio),
+                             toDevice(margins.right(), ratio), toDevice(margins.bottom(), ratio)};
+    return true;
+}
+
+bool TopLevelWindow::correctedToRealFrame() {
+    NonClientInsets real{};
+    if (frameChecked_ || !(windowFlags() & Qt::Window) ||
+        (windowFlags() & Qt::FramelessWindowHint) || !frameMargins(&real)) {
+        return false;
+    }
+    frameChecked_ = true;
+    PresentedWindow record;
+    if (!presentedWindow(window_, &record)) {
+        return false;
+    }
+    NonClientInsets assumed = frameInsetsForStyle(record.style);
+    if (assumed.left == real.left && assumed.top == real.top && assumed.right == real.right &&
+        assumed.bottom == real.bottom) {
+        return false;
+    }
+    userSetFrameMetrics(real, currentMenuBarHeight());
+    placeClient(requestedOuter_, real);
+    return true;
 }
 
 void TopLevelWindow::reportPlacement() {
-    if (!isVisible() || placing_) {
+    if (!isVisible() || placing_ || correctedToRealFrame()) {
         return;
     }
     qreal ratio = ratioOf(this);

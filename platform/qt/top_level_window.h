@@ -4,6 +4,7 @@
 // pixel.
 #pragma once
 
+#include "platform/user/window_metrics.h"
 #include "platform/win32.h"
 
 #include <QWidget>
@@ -35,10 +36,21 @@ class TopLevelWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Where the frame lies around the client area, once the window
+    // manager's frame is known; false before.
+    bool frameMargins(NonClientInsets* frame) const;
+    // The first time the frame is known: when it is not the one the layer
+    // assumed, the layer learns it and the window goes where the program
+    // put it, so that its rectangle never drifts from run to run.
+    bool correctedToRealFrame();
+    void placeClient(const RECT& outer, const NonClientInsets& frame);
+
     HWND window_;
     QMenuBar* menuBar_;
     ClientView* clientView_;
     bool placing_ = false;
+    bool frameChecked_ = false;
+    RECT requestedOuter_{};
 };
 
 // The client area: paints from the back buffer and passes the mouse and

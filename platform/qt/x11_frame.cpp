@@ -77,7 +77,7 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
     }
     sendToRoot(c, id, request, {0, 0, 0, 0, 0});
     // A window manager answers at once or not at all: a short, bounded wait.
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         if (readExtents(c, id, extents, frame)) {
             return true;
         }
