@@ -81,6 +81,9 @@ struct GdiDeviceContext {
     int64_t drawnTop = 0;
     int64_t drawnRight = 0;
     int64_t drawnBottom = 0;
+    // Recorded drawing on the shared 1 x 1 bitmap, which every fresh memory
+    // context holds: kept with the context, since the bitmap is everyone's.
+    std::string traceLines;
 };
 
 constexpr int gdiObjectCapacity = 4096;
