@@ -167,12 +167,15 @@ class ControlScrollBar : public QScrollBar {
                 [this](int action) { reportAction(action); });
     }
 
+    // The program's own range and thumb: no gesture to report.
     void sync(const PresentedControl& record) {
+        syncing_ = true;
         recordPosition_ = record.position;
         setRange(record.minimum, record.maximum);
         if (!isSliderDown()) {
-            setSliderPosition(record.position);
+            setValue(record.position);
         }
+        syncing_ = false;
     }
 
   protected:
@@ -205,6 +208,9 @@ class ControlScrollBar : public QScrollBar {
 
   private:
     void reportAction(int action) {
+        if (syncing_) {
+            return;
+        }
         switch (action) {
         case SliderSingleStepSub:
             userScrollGesture(window_, SB_LINELEFT, 0);
@@ -235,6 +241,7 @@ class ControlScrollBar : public QScrollBar {
 
     HWND window_;
     int recordPosition_ = 0;
+    bool syncing_ = false;
 };
 
 // The icon at the size of the control in device pixels, each picture pixel
