@@ -10,12 +10,7 @@ out=$(realpath docs)/settings-dialog.png
 source tests/e2e/x_session.sh
 start_x_session
 
-mkdir -p "$work/config/glyphix"
-printf '[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\n' \
-    >"$work/config/glyphix/glyphix.ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-pids+=($!)
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\n'
 xdotool mousemove --window "$window" 100 100 click 3
 sleep 1
 xdotool key s s Return # 設定(&S), after the size entry's S

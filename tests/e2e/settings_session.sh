@@ -12,16 +12,8 @@ glyphix=$1
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
 # The window lies clear of the dialog, which opens at the screen's top left.
-printf '[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n' >"$ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-viewer=$!
-pids+=($viewer)
-
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-[ -n "$window" ] || fail "no viewer window"
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n'
 changes() { changes_in "$window"; }
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 present() { [ -n "$(shown "$1")" ]; }

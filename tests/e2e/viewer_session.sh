@@ -10,15 +10,7 @@ glyphix=$1
 source "$(dirname "$0")/x_session.sh"
 start_x_session
 
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
-printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-viewer=$!
-pids+=($viewer)
-
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-[ -n "$window" ] || fail "no viewer window"
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
 visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }
 shown=$(visible_windows)
 menu_open() { [ "$(visible_windows)" -gt "$shown" ]; }

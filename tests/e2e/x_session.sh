@@ -30,6 +30,19 @@ start_x_session() {
     wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
 }
 
+# Starts viewer $1 on an INI file holding $2 (in a folder of its own, as the
+# bare name "glyphix.ini" finds it); sets ini, viewer and window.
+start_viewer() {
+    mkdir -p "$work/config/glyphix"
+    ini="$work/config/glyphix/glyphix.ini"
+    printf '%s' "$2" >"$ini"
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$1" >"$work/glyphix.log" 2>&1 &
+    viewer=$!
+    pids+=($viewer)
+    window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
+    [ -n "$window" ] || fail "no viewer window"
+}
+
 # The left half of window $1's client area as a picture named $2.
 shot_of() {
     local geometry
