@@ -3,6 +3,8 @@
 // look-up compares hashes instead of scanning the text again.
 #pragma once
 
+#include "platform/profile/ini_text.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -33,10 +35,12 @@ struct IniSection {
 
 class IniIndex {
   public:
-    // Indexes `text`, which must stay alive and unchanged while the index is
-    // used. Lines before the first section header belong to no section and
-    // are never found.
-    void build(std::string_view text);
+    // Indexes `text`, whose characters are of `charset`; the text must stay
+    // alive and unchanged while the index is used. Lines before the first
+    // section header belong to no section and are never found.
+    void build(std::string_view text, Charset charset);
+
+    Charset charset() const { return charset_; }
 
     // The first section or key of that name (names are trimmed first and
     // compare without regard to ASCII case); duplicates after it are not
@@ -55,6 +59,7 @@ class IniIndex {
 
   private:
     std::string_view text_;
+    Charset charset_ = Charset::Cp932;
     std::vector<IniSection> sections_;
     std::vector<IniKey> keys_;
 };

@@ -49,8 +49,9 @@ const StringCase kStringCases[] = {
     {"key before any section", "K=v\n[S]\n", "S", "K", "DEF"},
     {"line without equals sign", "[S]\nK\nK=v\n", "S", "K", "v"},
     {"text after the closing bracket", "[S] tail\nK=v\n", "S", "K", "v"},
-    {"unclosed bracket names the rest", "[S\nK=v\n", "S", "K", "v"},
-    {"unclosed bracket ends the section before", "[S]\n[T\nK=v\n", "S", "K", "DEF"},
+    {"unclosed bracket starts no section", "[S\nK=v\n", "S", "K", "DEF"},
+    {"keys after an unclosed bracket stay in the section before", "[S]\n[T\nK=v\n", "S", "K",
+     "v"},
     {"name is compared whole", "[S]\nKEY=v\n", "S", "KE", "DEF"},
     {"bytes above 127 match exactly", "[\x82\xa0]\nK=\x82\xa0\n", "\x82\xa0", "K", "\x82\xa0"},
     {"value cut at a NUL byte", "[S]\nK=ab\0cd\n"sv, "S", "K", "ab"},
@@ -91,8 +92,8 @@ const IntCase kIntCases[] = {
     {"4294967297", 1},
     {"2147483648", -2147483647 - 1},
     {"-2147483649", 2147483647},
-    {"99999999999999999999999999999999", -1},
-    {"0x10", 0},
+    {"99999999999999999999999999999999", -1610612737}, // the first 29 digits
+    {"0x10", 16},
     {"1 2", 1},
 };
 
