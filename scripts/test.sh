@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
-jobs=$(nproc)
+# GLYPHIX_JOBS sets the parallel build and test jobs (every core by default).
+jobs=${GLYPHIX_JOBS:-$(nproc)}
 for preset in default sanitize; do
     echo "=== $preset build ==="
     cmake --preset "$preset" >/dev/null
