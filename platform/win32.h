@@ -14,6 +14,9 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// SHGetFolderPathA: the user's application-data folder, where the program
+// keeps its INI file.
+#include <shlobj.h>
 
 #else
 
