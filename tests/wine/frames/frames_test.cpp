@@ -31,9 +31,9 @@ struct Scene {
     const char* ini;  // "": no file at all
 };
 
-// Whole-degree steps that meet the angles where one system's sine or cosine
-// may differ in its last bit from another's (90, 140, 180, 270, 297, 350),
-// windows away from the screen's origin, tilts of every sign.
+// Steps that meet the whole degrees where the C libraries' sines and cosines
+// are off in their last bits (90, 140, 180, 270, 297, 350), travel that
+// changes the tilt from tick to tick, windows away from the screen's origin.
 const Scene scenes[] = {
     {"black-background", "--size 240x160 --frames 6 --clock 100:55",
      "[GLYPHIX]\nSCREEN_L=40\nSCREEN_T=30\nSTEPRAG=70\nVIEW=2\n"},
