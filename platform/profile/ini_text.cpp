@@ -101,7 +101,7 @@ IniLine classifyLine(std::string_view line, Charset charset) {
     }
     size_t equals = text.find('='); // never the second byte of a character
     if (equals == std::string_view::npos)
-        return {LineKind::Other, {}, {}};
+        return {LineKind::BareKey, text, {}};
     return {LineKind::Key, trimBlanks(text.substr(0, equals)),
             unquote(trimBlanks(text.substr(equals + 1)))};
 }
