@@ -122,7 +122,7 @@ class NameList {
 
   private:
     LPSTR buffer_;
-    DWORD size_; // at least 2
+    DWORD size_;      // at least 2
     size_t used_ = 0; // at most size_ - 2
     bool full_ = false;
 };

@@ -22,19 +22,61 @@ const char* const kAsciiKeys[] = {"SIZE", "size", "VIEW", "K", "k", "ZAHYO1", "O
 const char* const kJapaneseKeys[] = {"キー", "ソ", "表", "ｷｰ", "ａ"};
 
 const char* const kAsciiValues[] = {
-    "1", "55", "-4", "4294967292", "4294967296", "+7", "- 5", "0x10", "0X10", "0x1F", "-0x10",
-    "+0x10", "0x", "0xg", "0xFFFFFFFF", "0x100000007", "00x5", "\"  9 \"", "' -5'", "\"\t5\"",
-    "12abc", "1 2", "3.9", "1e3", "abc", "", "\"\"", "\"q\"", "'q'", "\"unbalanced", "'x\"",
-    "\"a\"b\"", "a=b", ";x", "=", "[x]", "99999999999999999999", "-2147483649", "++5",
-    "0000000000000000000000000007", "00000000000000000000000000007",
-    "000000000000000000000000000007", "\"0000000000000000000000000007\"", "v\\w", "#",
+    "1",
+    "55",
+    "-4",
+    "4294967292",
+    "4294967296",
+    "+7",
+    "- 5",
+    "0x10",
+    "0X10",
+    "0x1F",
+    "-0x10",
+    "+0x10",
+    "0x",
+    "0xg",
+    "0xFFFFFFFF",
+    "0x100000007",
+    "00x5",
+    "\"  9 \"",
+    "' -5'",
+    "\"\t5\"",
+    "12abc",
+    "1 2",
+    "3.9",
+    "1e3",
+    "abc",
+    "",
+    "\"\"",
+    "\"q\"",
+    "'q'",
+    "\"unbalanced",
+    "'x\"",
+    "\"a\"b\"",
+    "a=b",
+    ";x",
+    "=",
+    "[x]",
+    "99999999999999999999",
+    "-2147483649",
+    "++5",
+    "0000000000000000000000000007",
+    "00000000000000000000000000007",
+    "000000000000000000000000000007",
+    "\"0000000000000000000000000007\"",
+    "v\\w",
+    "#",
 };
-const char* const kJapaneseValues[] = {"象", "ゾウ", "データ値", "１２", "表示", "ｱｲｳ", "△☆①", "～"};
+const char* const kJapaneseValues[] = {"象",   "ゾウ", "データ値", "１２",
+                                       "表示", "ｱｲｳ",  "△☆①",      "～"};
 
 const char* const kBlanks[] = {"", "", "", " ", "  ", "\t", " \t ", "\v", "\f"};
 
 bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
-    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    auto fold = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -75,8 +117,8 @@ class Generator {
 
     std::mt19937 random_;
     // Of the file being made:
-    bool japanese_ = false; // its names and values may be Japanese
-    bool quoted_ = false;   // it has a value with a quote
+    bool japanese_ = false;     // its names and values may be Japanese
+    bool quoted_ = false;       // it has a value with a quote
     bool emptySection_ = false; // it has a "[]" line
     Encoding encoding_ = Encoding::Ansi;
     LineEnds lineEnds_ = LineEnds::CrLf;
@@ -159,8 +201,8 @@ std::string Generator::keyLine(const std::string& name) {
 }
 
 std::string Generator::otherLine() {
-    static const std::string lines[] = {"", "", "; comment", "  ; indented", "noise",
-                                        " \t ", "\0\0"s, "]x[", "[]", "[ ]"};
+    static const std::string lines[] = {"",     "",      "; comment", "  ; indented", "noise",
+                                        " \t ", "\0\0"s, "]x[",       "[]",           "[ ]"};
     const std::string& line = lines[below(std::size(lines))];
     emptySection_ = emptySection_ || line.front() == '[';
     return line;

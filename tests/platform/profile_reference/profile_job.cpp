@@ -2,8 +2,8 @@
 
 #include "platform/win32.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>

@@ -178,7 +178,8 @@ std::string shown(const std::string& bytes) {
     while (start < text.size()) {
         size_t end = profile::endOfLine(text, start);
         std::string line = text.substr(start, end - start);
-        out += "    " + (file.encoding == profile::FileEncoding::Ansi ? jobField(line) : line) + "\n";
+        out +=
+            "    " + (file.encoding == profile::FileEncoding::Ansi ? jobField(line) : line) + "\n";
         start = end;
     }
     return out;
@@ -255,23 +256,21 @@ TEST_F(ProfileReference, GeneratedFilesReadAndWriteAsUnderWindows) {
         const std::string ours = file.name + ".linux";
         Block readBlock{file.name, file.reads};
         Block writeBlock{file.name, file.writes};
-        std::string difference = firstDifference("reading " + file.name, readBlock,
-                                                 windows[file.name], "Windows",
-                                                 linux[file.name], "platform/profile");
+        std::string difference =
+            firstDifference("reading " + file.name, readBlock, windows[file.name], "Windows",
+                            linux[file.name], "platform/profile");
         if (!file.writes.empty() && difference.empty()) {
-            difference = firstDifference("writing a copy of " + file.name, writeBlock,
-                                         windowsWritten[wine], "Windows", linuxWritten[ours],
-                                         "platform/profile");
+            difference =
+                firstDifference("writing a copy of " + file.name, writeBlock, windowsWritten[wine],
+                                "Windows", linuxWritten[ours], "platform/profile");
         }
         if (!file.writes.empty() && difference.empty()) {
             difference = firstDifference("reading the file that Windows wrote", readBlock,
-                                         windows[wine], "Windows", linux[wine],
-                                         "platform/profile");
+                                         windows[wine], "Windows", linux[wine], "platform/profile");
         }
         if (!file.writes.empty() && difference.empty()) {
-            difference = firstDifference("reading the file that platform/profile wrote",
-                                         readBlock, windows[ours], "Windows", linux[ours],
-                                         "platform/profile");
+            difference = firstDifference("reading the file that platform/profile wrote", readBlock,
+                                         windows[ours], "Windows", linux[ours], "platform/profile");
         }
         if (!file.writes.empty() && difference.empty()) {
             difference = firstDifference("Windows reading the files that both wrote", readBlock,
@@ -282,12 +281,16 @@ TEST_F(ProfileReference, GeneratedFilesReadAndWriteAsUnderWindows) {
             std::string theirs = encodingOf(readBytes(folder / wine));
             std::string mine = encodingOf(readBytes(folder / ours));
             if (theirs != mine)
-                difference = "the written copies of " + file.name + " differ in encoding: " +
-                             theirs + " and " + mine + "\n";
+                difference = "the written copies of " + file.name +
+                             " differ in encoding: " + theirs + " and " + mine + "\n";
         }
         ASSERT_TRUE(difference.empty())
             << difference << "the file " << file.name << " (in " << folder << "):\n"
-            << shown(file.bytes) << (file.writes.empty() ? "" : "written by Windows:\n" + shown(readBytes(folder / wine)) + "written by platform/profile:\n" + shown(readBytes(folder / ours)));
+            << shown(file.bytes)
+            << (file.writes.empty()
+                    ? ""
+                    : "written by Windows:\n" + shown(readBytes(folder / wine)) +
+                          "written by platform/profile:\n" + shown(readBytes(folder / ours)));
     }
 }
 
