@@ -75,6 +75,9 @@ struct GdiDeviceContext {
     int64_t originY = 0;
     POINT current = {0, 0};
     char traceName[32] = {};
+    // Recorded drawing on the shared 1 x 1 bitmap, which every fresh memory
+    // context holds: kept with the context, since the bitmap is everyone's.
+    std::string traceLines;
 };
 
 constexpr int gdiObjectCapacity = 4096;
