@@ -49,6 +49,8 @@ std::string_view unquote(std::string_view value) {
 }
 
 std::string_view upToNul(std::string_view text) {
+    if (text.empty())
+        return text; // its data may be null, which memchr must not get
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul == nullptr)
         return text;
