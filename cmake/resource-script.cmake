@@ -8,10 +8,12 @@ function(glyphix_resource_script target)
     set(src "${PROJECT_SOURCE_DIR}")
     file(GLOB definitions CONFIGURE_DEPENDS "${src}/viewer/resources/*.cpp")
     file(GLOB writer CONFIGURE_DEPENDS "${src}/tools/resource-script/*.cpp")
-    set(sources ${writer} ${definitions} "${src}/platform/text/utf16.cpp")
+    set(sources ${writer} ${definitions}
+        "${src}/platform/text/utf16.cpp" "${src}/platform/user/picture_pixel.cpp")
     file(GLOB headers CONFIGURE_DEPENDS
          "${src}/viewer/resources/*.h" "${src}/tools/resource-script/*.h"
          "${src}/platform/user/*.h" "${src}/platform/text/utf16.h" "${src}/platform/win32.h")
+    # The script names the icon and cursor files, which are written beside it.
     set(program "${CMAKE_CURRENT_BINARY_DIR}/glyphix-resource-script")
     set(script "${CMAKE_CURRENT_BINARY_DIR}/viewer.rc")
     add_custom_command(OUTPUT "${program}"

@@ -23,6 +23,7 @@ void IniIndex::build(std::string_view text, Charset charset) {
         size_t contentEnd = endOfLineText(text, lineStart);
         size_t next = endOfLine(text, lineStart);
         IniLine line = classifyLine(text.substr(lineStart, contentEnd - lineStart), charset);
+        line.name = upToNul(line.name);
         if (line.kind == LineKind::Section) {
             if (current != nullptr)
                 current->endOffset = static_cast<uint32_t>(lineStart);
@@ -34,7 +35,13 @@ void IniIndex::build(std::string_view text, Charset charset) {
         } else if (line.kind == LineKind::Key && current != nullptr) {
             keys_.push_back({nameHash(line.name, charset), static_cast<uint32_t>(lineStart),
                              offsetIn(text, line.name), static_cast<uint32_t>(line.name.size()),
-                             offsetIn(text, line.value), static_cast<uint32_t>(line.value.size())});
+                             offsetIn(text, line.value), static_cast<uint32_t>(line.value.size()),
+                             true});
+            ++current->keyCount;
+        } else if (line.kind == LineKind::BareKey && current != nullptr && !line.name.empty()) {
+            keys_.push_back({nameHash(line.name, charset), static_cast<uint32_t>(lineStart),
+                             offsetIn(text, line.name), static_cast<uint32_t>(line.name.size()),
+                             static_cast<uint32_t>(contentEnd), 0, false});
             ++current->keyCount;
         }
         lineStart = next;
@@ -45,6 +52,8 @@ void IniIndex::build(std::string_view text, Charset charset) {
 
 const IniSection* IniIndex::findSection(std::string_view name) const {
     name = trimBlanks(name);
+    if (name.empty())
+        return nullptr; // as in Windows, even when the file has a "[]" line
     uint32_t hash = nameHash(name, charset_);
     for (const IniSection& section : sections_) {
         if (section.hash == hash && namesEqual(nameOf(section), name, charset_))

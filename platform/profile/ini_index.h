@@ -21,6 +21,9 @@ struct IniKey {
     uint32_t nameLength;
     uint32_t valueOffset; // trimmed and unquoted
     uint32_t valueLength;
+    // False for a line that holds only the name: the key is there, but a
+    // read of it gives the default and a list of keys leaves it out.
+    bool hasValue;
 };
 
 struct IniSection {
@@ -44,7 +47,8 @@ class IniIndex {
 
     // The first section or key of that name (names are trimmed first and
     // compare without regard to ASCII case); duplicates after it are not
-    // seen. nullptr when there is none.
+    // seen. nullptr when there is none. As in Windows, a name in the file is
+    // what a C string of it shows: "K\0x=1" is the key "K".
     const IniSection* findSection(std::string_view name) const;
     const IniKey* findKey(const IniSection& section, std::string_view name) const;
 

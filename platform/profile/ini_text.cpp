@@ -49,6 +49,8 @@ std::string_view unquote(std::string_view value) {
 }
 
 std::string_view upToNul(std::string_view text) {
+    if (text.empty())
+        return text; // its data may be null, which memchr must not get
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul == nullptr)
         return text;
@@ -101,7 +103,7 @@ IniLine classifyLine(std::string_view line, Charset charset) {
     }
     size_t equals = text.find('='); // never the second byte of a character
     if (equals == std::string_view::npos)
-        return {LineKind::Other, {}, {}};
+        return {LineKind::BareKey, text, {}};
     return {LineKind::Key, trimBlanks(text.substr(0, equals)),
             unquote(trimBlanks(text.substr(equals + 1)))};
 }

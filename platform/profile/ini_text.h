@@ -51,9 +51,10 @@ uint32_t nameHash(std::string_view name, Charset charset);
 bool namesEqual(std::string_view a, std::string_view b, Charset charset);
 
 enum class LineKind {
-    Other,   // blank line, ";" comment, text without "=", or text before any section
+    Other,   // blank line, ";" comment, a "[" without its "]"
     Section, // "[name]"
     Key,     // "name=value"
+    BareKey, // "name" without "=": as in Windows, the key without a value
 };
 
 struct IniLine {

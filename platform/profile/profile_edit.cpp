@@ -67,11 +67,22 @@ bool deleteKey(std::string_view text, const IniIndex& index, const IniSection& s
 
 // The old value is the text after the "=" without its surrounding blanks
 // (and with its quotes, if any); everything around it (the key as written,
-// the blanks, the line end) stays.
+// the blanks, the line end) stays. As in Windows, a line that holds only the
+// key's name is the key, and the value goes there.
 bool replaceValue(std::string_view text, const IniKey& key, std::string_view value,
                   std::string& out) {
-    size_t begin = text.find('=', key.nameOffset + key.nameLength) + 1;
     size_t end = endOfLineText(text, key.lineOffset);
+    if (!key.hasValue) {
+        // A line holding only the name gets its "=" and the value.
+        while (end > key.lineOffset && isBlank(text[end - 1]))
+            --end;
+        out.assign(text.substr(0, end));
+        out.append("=");
+        out.append(value);
+        out.append(text.substr(end));
+        return true;
+    }
+    size_t begin = text.find('=', key.nameOffset + key.nameLength) + 1;
     while (end > begin && isBlank(text[end - 1]))
         --end;
     while (begin < end && isBlank(text[begin]))

@@ -35,7 +35,7 @@ std::string_view shownText(const ProfileText& file, std::string_view text, std::
 }
 
 // The visible value of section/key in code page 932, or false when the file,
-// the section or the key is missing.
+// the section or the key is missing, or the key has no value.
 bool findValue(const ProfileText* file, const char* section, const char* key,
                std::string_view& value, std::string& holder) {
     if (file == nullptr)
@@ -44,7 +44,7 @@ bool findValue(const ProfileText* file, const char* section, const char* key,
     if (found == nullptr)
         return false;
     const IniKey* entry = file->index.findKey(*found, askedName(*file, key, holder));
-    if (entry == nullptr)
+    if (entry == nullptr || !entry->hasValue)
         return false;
     value = shownText(*file, upToNul(file->index.valueOf(*entry)), holder);
     return true;
@@ -92,7 +92,6 @@ class NameList {
 
     // False once the buffer is full.
     bool add(std::string_view name) {
-        name = upToNul(name);
         if (name.empty())
             return true;
         if (used_ + name.size() + 1 <= size_ - 2) {
@@ -123,7 +122,7 @@ class NameList {
 
   private:
     LPSTR buffer_;
-    DWORD size_; // at least 2
+    DWORD size_;      // at least 2
     size_t used_ = 0; // at most size_ - 2
     bool full_ = false;
 };
@@ -133,11 +132,20 @@ DWORD listSections(const ProfileText* file, LPSTR buffer, DWORD size) {
     if (file != nullptr) {
         std::string holder;
         for (const IniSection& section : file->index.sections()) {
-            if (!list.add(shownText(*file, upToNul(file->index.nameOf(section)), holder)))
+            if (!list.add(shownText(*file, file->index.nameOf(section), holder)))
                 break;
         }
     }
     return list.finish();
+}
+
+bool hasNamedKeys(const ProfileText& file, const IniSection& section) {
+    const IniKey* keys = file.index.keysOf(section);
+    for (uint32_t i = 0; i < section.keyCount; ++i) {
+        if (keys[i].hasValue && !file.index.nameOf(keys[i]).empty())
+            return true;
+    }
+    return false;
 }
 
 DWORD listKeys(const ProfileText& file, const IniSection& section, LPSTR buffer, DWORD size) {
@@ -145,7 +153,7 @@ DWORD listKeys(const ProfileText& file, const IniSection& section, LPSTR buffer,
     std::string holder;
     const IniKey* keys = file.index.keysOf(section);
     for (uint32_t i = 0; i < section.keyCount; ++i) {
-        if (!list.add(shownText(file, upToNul(file.index.nameOf(keys[i])), holder)))
+        if (keys[i].hasValue && !list.add(shownText(file, file.index.nameOf(keys[i]), holder)))
             break;
     }
     return list.finish();
@@ -182,8 +190,8 @@ UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR 
 // A null or zero-sized buffer receives nothing and the result is 0. A null
 // section name lists the file's section names and a null key name the names
 // of the keys of the section (its first occurrence), in file order with any
-// duplicates, in the zero-separated form above; a missing section then
-// gives the default.
+// duplicates, in the zero-separated form above; as in Windows, a missing
+// section or one without named keys then gives the default.
 DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
                                LPSTR returnedString, DWORD nSize, LPCSTR fileName) {
     if (returnedString == nullptr || nSize == 0)
@@ -201,9 +209,13 @@ DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
         return listSections(file, returnedString, nSize);
     std::string holder;
     if (keyName == nullptr) {
-        const IniSection* section =
-            file ? file->index.findSection(askedName(*file, appName, holder)) : nullptr;
-        if (section == nullptr)
+        // As in Windows, the section name of a key list is not trimmed: one
+        // with blanks around it names no section.
+        std::string_view asked = appName;
+        const IniSection* section = file && trimBlanks(asked).size() == asked.size()
+                                        ? file->index.findSection(askedName(*file, appName, holder))
+                                        : nullptr;
+        if (section == nullptr || !hasNamedKeys(*file, *section))
             return copyText(defaultText(lpDefault), returnedString, nSize);
         return listKeys(*file, *section, returnedString, nSize);
     }

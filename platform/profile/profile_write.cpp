@@ -85,8 +85,7 @@ bool rewrite(const char* path, const ProfileChange& change) {
     IniIndex index;
     index.build(file.text, charsetOf(file.encoding));
     std::string held[3];
-    const ProfileChange& edit =
-        file.encoding == FileEncoding::Ansi ? change : inUtf8(change, held);
+    const ProfileChange& edit = file.encoding == FileEncoding::Ansi ? change : inUtf8(change, held);
     std::string updated;
     if (!applyProfileChange(file.text, index, edit, updated))
         return true;

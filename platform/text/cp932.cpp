@@ -34,7 +34,7 @@ iconv_t converterFor(Direction direction) {
 // What a conversion does with a sequence that the target cannot hold.
 enum class OnFailure {
     GiveUp,
-    ReplaceByte, // U+FFFD for one byte of the source, then go on
+    ReplaceByte,   // U+FFFD for one byte of the source, then go on
     QuestionMarks, // "?" for each UTF-16 unit of the character, then go on
 };
 

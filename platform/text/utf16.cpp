@@ -55,7 +55,12 @@ uint32_t decodeUtf8(std::string_view text, size_t at, size_t& length) {
     auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
     unsigned char lead = byte(0);
     length = 0;
-    size_t need = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    size_t need = lead < 0x80   ? 1
+                  : lead < 0xC2 ? 0
+                  : lead < 0xE0 ? 2
+                  : lead < 0xF0 ? 3
+                  : lead < 0xF5 ? 4
+                                : 0;
     if (need == 0 || at + need > text.size())
         return 0;
     uint32_t code = need == 1 ? lead : lead & (0x7F >> need);

@@ -28,21 +28,19 @@ std::string contentOf(const std::string& path) {
     return content.str();
 }
 
-// This process's environment with the session's display and prefix.
+// This process's environment, with the prefix and the display of the
+// session for scripts/wine-run.sh.
 std::vector<std::string> sessionEnvironment(const WineSession& session) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string entry = *variable;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != "DISPLAY" && name != "WINEPREFIX" && name != "WINEDEBUG" &&
-            name != "WINEDLLOVERRIDES") {
+        if (name != "GLYPHIX_WINEPREFIX" && name != "GLYPHIX_WINE_DISPLAY") {
             variables.push_back(entry);
         }
     }
-    variables.push_back("DISPLAY=" + session.display);
-    variables.push_back("WINEPREFIX=" + session.folder + "/prefix");
-    variables.push_back("WINEDEBUG=-all");
-    variables.push_back("WINEDLLOVERRIDES=mscoree,mshtml=");
+    variables.push_back("GLYPHIX_WINEPREFIX=" GLYPHIX_WINE_PREFIX);
+    variables.push_back("GLYPHIX_WINE_DISPLAY=" + session.display);
     return variables;
 }
 
@@ -63,7 +61,8 @@ bool openWineSession(const std::string& folder, WineSession* session, std::strin
     session->appData = firstLineOf(folder + "/appdata");
     session->appDataWindows = firstLineOf(folder + "/appdata-windows");
     if (session->display == ":" || session->appData.empty() || session->appDataWindows.empty()) {
-        *error = "no Wine session in " + folder + " (the test wine_session_start makes it)";
+        *error = "no Wine session in " + folder +
+                 " (the tests wine_prefix and wine_screen_start make it)";
         return false;
     }
     return true;
@@ -71,10 +70,10 @@ bool openWineSession(const std::string& folder, WineSession* session, std::strin
 
 WineRun runUnderWine(const WineSession& session, const std::string& program,
                      const std::vector<std::string>& arguments, int seconds) {
-    // The output goes to a file, not a pipe: a process that Wine starts on
-    // the side could keep a pipe open after the program has ended.
-    const std::string outputPath = session.folder + "/run-" + std::to_string(getpid()) + ".out";
-    std::vector<std::string> argv = {"wine", program};
+    // The output goes to files, not pipes: a process that Wine starts on the
+    // side could keep a pipe open after the program has ended.
+    const std::string outputPath = session.folder + "/run-" + std::to_string(getpid());
+    std::vector<std::string> argv = {GLYPHIX_WINE_RUN, program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = sessionEnvironment(session);
     std::vector<char*> argvPointers = pointersTo(argv);
@@ -83,12 +82,13 @@ WineRun runUnderWine(const WineSession& session, const std::string& program,
     WineRun run;
     const pid_t child = fork();
     if (child == 0) {
-        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (output >= 0) {
-            dup2(output, STDOUT_FILENO);
-            dup2(output, STDERR_FILENO);
+        const int output = open((outputPath + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errors = open((outputPath + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+            dup2(errors, STDERR_FILENO) < 0) {
+            _exit(127);
         }
-        execvpe("wine", argvPointers.data(), environmentPointers.data());
+        execve(GLYPHIX_WINE_RUN, argvPointers.data(), environmentPointers.data());
         _exit(127);
     }
     if (child < 0) {
@@ -96,20 +96,21 @@ WineRun runUnderWine(const WineSession& session, const std::string& program,
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     int status = 0;
+    run.finished = true;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            run.output = contentOf(outputPath);
-            unlink(outputPath.c_str());
-            return run;
+            run.finished = false;
+            break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    run.finished = true;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.output = contentOf(outputPath);
-    unlink(outputPath.c_str());
+    run.exitCode = run.finished && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = contentOf(outputPath + ".out");
+    run.errors = contentOf(outputPath + ".err");
+    unlink((outputPath + ".out").c_str());
+    unlink((outputPath + ".err").c_str());
     return run;
 }
 

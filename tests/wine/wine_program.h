@@ -1,6 +1,6 @@
-// The Windows programs of the tests under Wine, on the screen and in the
-// prefix that wine_session.sh started (its folder is GLYPHIX_WINE_SESSION):
-// the session's places, and runs of the programs of the Windows build.
+// The Windows programs of the tests under Wine: runs through
+// scripts/wine-run.sh, in its prefix (GLYPHIX_WINE_PREFIX), on the screen
+// that wine_session.sh started, whose facts it left in GLYPHIX_WINE_SESSION.
 #pragma once
 
 #include <string>
@@ -13,18 +13,19 @@ struct WineSession {
     std::string appDataWindows; // the same as the Windows programs name it
 };
 
-// The session that "wine_session.sh start" left in `folder`; false, with
-// the reason in `error`, when there is none.
+// The session that wine_session.sh ("prefix", "screen-start") left in
+// `folder`; false, with the reason in `error`, when there is none.
 bool openWineSession(const std::string& folder, WineSession* session, std::string* error);
 
 struct WineRun {
     bool finished = false; // false: it did not end in time and was killed
     int exitCode = -1;
-    std::string output; // standard output and standard error together
+    std::string output; // standard output
+    std::string errors; // standard error
 };
 
 // Runs the Windows program `program` (a path here) with `arguments` under
-// wine in the session, for at most `seconds`.
+// Wine, its windows on the session's screen, for at most `seconds`.
 WineRun runUnderWine(const WineSession& session, const std::string& program,
                      const std::vector<std::string>& arguments, int seconds);
 

@@ -3,11 +3,22 @@
 // viewer/resources hands over instead of registering them.
 #pragma once
 
+#include "platform/user/menu_resources.h"
+#include "platform/user/picture_resources.h"
 #include "platform/user/string_resources.h"
 
+template <typename Entry> struct CapturedTable {
+    const Entry* entries = nullptr;
+    int count = 0;
+    const Entry* begin() const { return entries; }
+    const Entry* end() const { return entries + count; }
+};
+
 struct CapturedResources {
-    const StringResource* strings = nullptr;
-    int stringCount = 0;
+    CapturedTable<StringResource> strings;
+    CapturedTable<MenuResource> menus;
+    CapturedTable<PictureResource> cursors;
+    CapturedTable<PictureResource> icons;
 };
 
 extern CapturedResources captured;

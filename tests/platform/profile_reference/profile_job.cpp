@@ -2,8 +2,8 @@
 
 #include "platform/win32.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -65,38 +65,32 @@ unsigned long numberOf(std::string_view text) {
     return value;
 }
 
-// The call fills the buffer twice, first filled with one mark and then with
-// another, so that the answer can tell the bytes it leaves unwritten: Windows
-// leaves the place of a two-byte character that does not fit unwritten, the
-// profile layer zeroes it, and a C string ends at either, so both show as a
-// zero. The answer holds the result and the bytes up to the terminating zero
-// (the two zeros of a list of names) within SIZE. The buffer is larger than
-// SIZE, so that a byte written past it shows.
+// The buffer is filled with 0xFF, a byte that no text of code page 932
+// holds, so that the answer can tell the bytes the call leaves unwritten:
+// Windows leaves the place of a two-byte character that does not fit
+// unwritten, the profile layer zeroes it, and a C string ends at either, so
+// both show as a zero. The answer holds the result and the bytes up to the
+// terminating zero (the two zeros of a list of names) within SIZE. The
+// buffer is larger than SIZE, so that a byte written past it shows.
 std::string readString(const std::optional<std::string>& section,
                        const std::optional<std::string>& key,
                        const std::optional<std::string>& fallback, DWORD size,
                        const std::string& path) {
+    const char unwritten = '\xFF';
     const size_t slack = 16;
-    std::vector<char> first(size + slack, '#');
-    std::vector<char> second(size + slack, '%');
+    std::vector<char> buffer(size + slack, unwritten);
     DWORD result = GetPrivateProfileStringA(pointerOf(section), pointerOf(key), pointerOf(fallback),
-                                            first.data(), size, path.c_str());
-    DWORD again = GetPrivateProfileStringA(pointerOf(section), pointerOf(key), pointerOf(fallback),
-                                           second.data(), size, path.c_str());
+                                            buffer.data(), size, path.c_str());
     std::string answer = std::to_string(result);
-    if (again != result) {
-        answer += "\tanother result the second time";
-        return answer;
-    }
     bool list = !section || !key;
     size_t shown = std::min<size_t>(size, result + (list ? 2 : 1));
     std::string bytes;
     for (size_t i = 0; i < shown; ++i)
-        bytes.push_back(first[i] == second[i] ? first[i] : '\0');
+        bytes.push_back(buffer[i] == unwritten ? '\0' : buffer[i]);
     answer += '\t';
     answer += jobField(bytes);
-    for (size_t i = size; i < first.size(); ++i) {
-        if (first[i] != '#' || second[i] != '%') {
+    for (size_t i = size; i < buffer.size(); ++i) {
+        if (buffer[i] != unwritten) {
             answer += "\twritten past the size";
             break;
         }

@@ -177,8 +177,8 @@ TEST_P(WineFrames, EqualGlyphixRenderPixelForPixel) {
     wineArgs.push_back("--png");
     wineArgs.push_back(windowsPathOf((scratch / "wine").string()));
     const WineRun run = runUnderWine(session, GLYPHIX_FRAMES_EXE, wineArgs, 120);
-    ASSERT_TRUE(run.finished) << scene.name << ": glyphix-frames.exe did not end\n" << run.output;
-    ASSERT_EQ(run.exitCode, 0) << scene.name << ":\n" << run.output;
+    ASSERT_TRUE(run.finished) << scene.name << ": glyphix-frames.exe did not end\n" << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << scene.name << ":\n" << run.output << run.errors;
     EXPECT_EQ(run.output.substr(0, run.output.find_first_of("\r\n")),
               session.appDataWindows + "\\GLYPHIX\\glyphix.ini")
         << scene.name << ": the file the viewer read";
