@@ -1,52 +1,17 @@
 // glyphix-render's run (render_session.h) on a real window of the system:
-// the same window procedure (render_window.cpp), creation, paint and ticks,
+// the same steps (render_steps.cpp) and window procedure (render_window.cpp)
 // with the clock set as the run says, but the system's own USER and GDI
 // draw, on a window shown on the screen, and the frames are read back from
 // the window's client area.
 #include "tools/glyphix-render/render_session.h"
-#include "tools/glyphix-render/render_window.h"
 
 #include "tests/windows/frames/run_clock.h"
-#include "viewer/settings/settings.h"
 
 #include <cstring>
 
-namespace {
-
-constexpr WPARAM frameTimerId = 100;
-
-// START + n x STEP on the 32-bit millisecond counter, which wraps.
-DWORD tickTime(uint32_t start, uint32_t step, uint32_t n) {
-    return static_cast<DWORD>(uint64_t{start} + uint64_t{step} * n);
-}
-
-bool runTicks(const RenderRun& run, HWND window, FrameHandler onFrame, void* context) {
-    // The file's interval as the 32-bit value the viewer's timer would use.
-    uint32_t step = run.clockGiven ? run.clockStep : static_cast<uint32_t>(settings.timerInterval);
-    for (uint32_t n = 1; n <= run.frames; ++n) {
-        setRunClock(tickTime(run.clockStart, step, n));
-        SendMessageA(window, WM_TIMER, frameTimerId, 0);
-        if (!onFrame(static_cast<int>(n), window, context)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 bool runRender(const RenderRun& run, FrameHandler onFrame, void* context) {
-    startupLoadDone = false;
-    setRunClock(run.clockStart);
-    HWND window = createRenderWindow(run.width, run.height);
-    if (window == nullptr) {
-        return false;
-    }
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    bool completed = onFrame(0, window, context) && runTicks(run, window, onFrame, context);
-    DestroyWindow(window);
-    return completed;
+    const RunHooks hooks{setRunClock, nullptr, nullptr, nullptr};
+    return runSteps(run, hooks, onFrame, context);
 }
 
 // A top-down 32-bit section as large as the client area, filled from the
