@@ -2,8 +2,23 @@
 // USER, GDI, kernel and private-profile calls, types and constants that it
 // uses, with Windows' own names, parameter lists and constant values. The
 // implementations live in platform/kernel, platform/profile, platform/gdi and
-// platform/user.
+// platform/user. Compiled for Windows, this header is the system's own.
 #pragma once
+
+#ifdef _WIN32
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+// SHGetFolderPathA: the user's application-data folder, where the program
+// keeps its INI file.
+#include <shlobj.h>
+
+#else
 
 #include <cstddef>
 #include <cstdint>
@@ -595,3 +610,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
 
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity);
 int wsprintfA(LPSTR buffer, LPCSTR format, ...);
+
+#endif // _WIN32
