@@ -4,7 +4,6 @@
 // records' new state; a message box is modal to its dialog alone while the
 // other windows' timers go on.
 #include "platform/kernel/clock.h"
-#include "platform/qt/qt_presenter.h"
 #include "tests/platform/user/dialog_fixture.h"
 
 #include <QAbstractItemView>
@@ -30,18 +29,8 @@ QWidget* dialogWidget(const char* title) {
 
 class QtDialog : public DialogTest {
   protected:
-    static void SetUpTestSuite() {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_platform_qt";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        installQtPresenter();
-        // The offscreen screen's density, whatever the machine's.
-        userSetScreenDpi(96);
-    }
     void SetUp() override {
-        DialogTest::SetUp();
+        DialogTest::SetUp(); // at 96 dots per inch, whatever the screen's
         ASSERT_NE(open(), nullptr);
         widget = dialogWidget("Test dialog");
         ASSERT_NE(widget, nullptr);
