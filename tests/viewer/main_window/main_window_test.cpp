@@ -209,12 +209,13 @@ TEST_F(MainWindow, SettingsReloadLayOutAndRestartARunningTimerAfterEitherButton)
         UINT button;
         const char* fileMeanwhile; // what another program writes while it is open
         int32_t interval;          // the interval afterwards
+        bool fromMenuBar;          // "set(&S)" rather than the system menu's "設定(&S)"
     };
     const Case cases[] = {
-        {"OK while running", true, IDOK, nullptr, 100},
+        {"OK while running", true, IDOK, nullptr, 100, false},
         {"Cancel while running: the file's interval", true, IDCANCEL,
-         "[GLYPHIX]\nTIMER=500\nOPTIONN=3\nOPTIONA3=7\n", 500},
-        {"OK while stopped", false, IDOK, nullptr, 100},
+         "[GLYPHIX]\nTIMER=500\nOPTIONN=3\nOPTIONA3=7\n", 500, false},
+        {"OK while stopped, from the menu bar", false, IDOK, nullptr, 100, true},
     };
     userSetDialogOpenedHook([](HWND dialog) { inDialog(dialog); });
     for (const Case& c : cases) {
@@ -236,7 +237,11 @@ TEST_F(MainWindow, SettingsReloadLayOutAndRestartARunningTimerAfterEitherButton)
             SendMessageA(dialog, WM_COMMAND, c.button, 0);
         };
         ValidateRect(window, nullptr);
-        system(5);
+        if (c.fromMenuBar) {
+            command(1);
+        } else {
+            system(5);
+        }
         EXPECT_EQ(settings.timerInterval, c.interval);
         EXPECT_EQ(settings.slotCount, 3);
         EXPECT_GT(scene.pointCount[3], 0); // the third slot's shape loaded and laid out
