@@ -30,19 +30,24 @@ system_menu() {
     xdotool key "$@"
 }
 
-# Waits for the dialog and its keyboard focus.
+# Gives window $1 the keyboard focus, which the window manager gives a new
+# window of its own accord on an idle machine.
+focus_on() {
+    wait_for 5 bash -c "[ \$(xdotool getwindowfocus) = $1 ]" || xdotool windowactivate --sync "$1"
+}
+
+# Waits for the dialog and gives it the keyboard.
 open_settings() {
     # "設定(&S)" shares its mnemonic with the window's size entry: the second S.
     system_menu s s Return
     wait_for 20 present "$dialogName" || fail "the settings dialog did not open"
     dialog=$(shown "$dialogName")
-    wait_for 10 bash -c "[ \$(xdotool getwindowfocus) = $dialog ]" ||
-        xdotool windowactivate --sync "$dialog"
+    focus_on "$dialog"
 }
+still() { ! changes; }
 
 system_menu i # 描画開始(&I): running, but a step of 0 keeps the picture still
-sleep 0.5
-! changes || fail "the picture moves with a rotation step of 0"
+wait_for 10 still || fail "the picture moves with a rotation step of 0"
 
 open_settings
 # From list 1, twelve tab stops on: the rotation bar; four steps to the right.
@@ -59,8 +64,10 @@ open_settings
 xdotool key Home # the blank entry in list 1
 wait_for 20 present "$boxName" || fail "no message box for a blank first slot"
 wait_for 10 changes || fail "the animation stopped behind the message box"
+focus_on "$(shown "$boxName")"
 xdotool key Return
 wait_for 20 gone "$boxName" || fail "the message box did not close"
+focus_on "$dialog"
 xdotool key Escape # Cancel
 wait_for 20 gone "$dialogName" || fail "Esc did not close the dialog"
 
