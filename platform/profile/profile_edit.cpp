@@ -7,16 +7,14 @@
 
 namespace profile {
 
-namespace {
-
-// New lines take the file's own line end, that of its first line; a file
-// without any takes CR LF.
 std::string_view lineEndStyle(std::string_view text) {
     size_t lf = text.find('\n');
     if (lf != std::string_view::npos && (lf == 0 || text[lf - 1] != '\r'))
         return "\n";
     return "\r\n";
 }
+
+namespace {
 
 using Ranges = std::vector<std::pair<size_t, size_t>>;
 

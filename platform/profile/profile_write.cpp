@@ -6,15 +6,14 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
+#include "platform/profile/profile_rewrite.h"
 #include "platform/win32.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-using namespace profile;
-
-namespace {
+namespace profile {
 
 bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -39,6 +38,12 @@ bool isWritableKey(std::string_view name) {
            name.front() != ';';
 }
 
+} // namespace profile
+
+using namespace profile;
+
+namespace {
+
 // A symbolic link stays a link: its target file is the one replaced.
 bool followLink(ProfilePath& path) {
     struct stat info;
@@ -56,7 +61,7 @@ bool fileExists(const char* path) {
     return lstat(path, &info) == 0;
 }
 
-bool rewrite(const char* path, const ProfileChange& change) {
+bool rewrite(const char* path, const ProfileTextEdit& edit) {
     ProfileLock lock(path);
     if (!lock.held())
         return false;
@@ -68,7 +73,7 @@ bool rewrite(const char* path, const ProfileChange& change) {
     IniIndex index;
     index.build(text);
     std::string updated;
-    if (!applyProfileChange(text, index, change, updated))
+    if (!edit(text, index, updated))
         return true;
     // A file this layer could no longer read is not written.
     if (updated.size() >= kMaxProfileBytes)
@@ -80,6 +85,23 @@ bool rewrite(const char* path, const ProfileChange& change) {
 }
 
 } // namespace
+
+BOOL profile::writeProfileText(LPCSTR fileName, bool deleting, const ProfileTextEdit& edit) {
+    ProfilePath named;
+    if (!resolveProfilePath(fileName, named))
+        return FALSE;
+    ProfilePath target = named;
+    if (!followLink(target))
+        return FALSE;
+    if (deleting && !fileExists(target.text))
+        return TRUE;
+    if (named.inProfileFolder && !makeParentFolders(target.text))
+        return FALSE;
+    bool ok = rewrite(target.text, edit);
+    forgetCachedProfile(named.text);
+    forgetCachedProfile(target.text);
+    return ok ? TRUE : FALSE;
+}
 
 // A null key deletes the section and a null value the key; either succeeds
 // without creating anything when there is nothing to delete. Writing the
@@ -100,19 +122,9 @@ BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString,
     if (keyName != nullptr && lpString != nullptr)
         change.value = lpString;
     bool deleting = keyName == nullptr || lpString == nullptr;
-
-    ProfilePath named;
-    if (!resolveProfilePath(fileName, named))
-        return FALSE;
-    ProfilePath target = named;
-    if (!followLink(target))
-        return FALSE;
-    if (deleting && !fileExists(target.text))
-        return TRUE;
-    if (named.inProfileFolder && !makeParentFolders(target.text))
-        return FALSE;
-    bool ok = rewrite(target.text, change);
-    forgetCachedProfile(named.text);
-    forgetCachedProfile(target.text);
-    return ok ? TRUE : FALSE;
+    return writeProfileText(
+        fileName, deleting,
+        [&change](std::string_view text, const IniIndex& index, std::string& out) {
+            return applyProfileChange(text, index, change, out);
+        });
 }
