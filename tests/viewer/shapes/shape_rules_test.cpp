@@ -102,15 +102,16 @@ std::vector<RuleCase> ruleCases() {
          shapeOf({{true, {{40, 40}, {40, -40}, {-40, -40}, {-40, 30}, {40, -40 + 1}, {0, 40}}}}),
          ShapeRule::FigureCrossesItself},
         {"outer figures cross", shapeOf({bigSquare, {true, {{60, 60}, {60, 0}, {0, 0}, {0, 60}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::OuterFiguresTouch},
         {"outer figures share a corner",
          shapeOf({bigSquare, {true, {{80, 80}, {80, 40}, {40, 40}, {40, 80}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::OuterFiguresTouch},
         {"hole corner on the outline",
-         shapeOf({bigSquare, {false, {{40, 0}, {20, -10}, {20, 10}}}}), ShapeRule::FiguresTouch},
+         shapeOf({bigSquare, {false, {{40, 0}, {20, -10}, {20, 10}}}}),
+         ShapeRule::InnerFigureTouches},
         {"holes share an edge",
          shapeOf({bigSquare, smallHole, {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::InnerFigureTouches},
         {"outer figure inside another", shapeOf({bigSquare, {true, smallHole.points}}),
          ShapeRule::OuterFigureEnclosed},
         {"outer figure inside a hole",
@@ -143,6 +144,49 @@ TEST(ShapeRules, EachBrokenRuleIsNamed) {
         EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)), static_cast<int>(c.expected))
             << c.what;
     }
+}
+
+// While a shape is drawn, a line of one or two points is allowed, and its
+// points and edge keep the rules of every other figure.
+TEST(ShapeRules, OpenLinesWhileDrawing) {
+    const struct {
+        const char* what;
+        ShapeRecord shape;
+        ShapeRule expected;
+    } cases[] = {
+        {"a first point alone", shapeOf({{true, {{0, 0}}}}), ShapeRule::Kept},
+        {"a hole begun inside", shapeOf({bigSquare, {false, {{10, 10}, {-10, -10}}}}),
+         ShapeRule::Kept},
+        {"a hole begun outside", shapeOf({bigSquare, {false, {{50, 50}}}}),
+         ShapeRule::InnerFigureOutside},
+        {"a hole's edge across the outline", shapeOf({bigSquare, {false, {{10, 10}, {50, 10}}}}),
+         ShapeRule::InnerFigureTouches},
+        {"a hole's point on the outline", shapeOf({bigSquare, {false, {{40, 10}}}}),
+         ShapeRule::InnerFigureTouches},
+        {"an outer figure begun in another", shapeOf({bigSquare, {true, {{0, 0}}}}),
+         ShapeRule::OuterFigureEnclosed},
+        {"two points in one place", shapeOf({bigSquare, {false, {{10, 10}, {10, 10}}}}),
+         ShapeRule::PointsInLine},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape, OpenLines::Allowed)),
+                  static_cast<int>(c.expected))
+            << c.what;
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)),
+                  static_cast<int>(ShapeRule::FigureTooSmall))
+            << c.what;
+    }
+}
+
+TEST(ShapeRules, TheOuterFigureAroundAFigure) {
+    const ShapeRecord shape = shapeOf({{true, {{-10, 10}, {-10, -10}, {-40, -10}, {-40, 10}}},
+                                       {true, {{40, 40}, {40, -40}, {0, -40}, {0, 40}}},
+                                       {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}},
+                                       {false, {{-60, 0}}}});
+    EXPECT_EQ(enclosingOuterFigure(shape, 3), 2);
+    EXPECT_EQ(enclosingOuterFigure(shape, 1), 0);
+    EXPECT_EQ(enclosingOuterFigure(shape, 4), 0);
+    EXPECT_EQ(enclosingOuterFigure(shape, 5), 0);
 }
 
 TEST(ShapeRules, FigureCountsUpToTheLimits) {
@@ -180,8 +224,15 @@ TEST(ShapeRules, EditorMessages) {
         {ShapeRule::FigureTooSmall, "面の構成されない座標があります（３ポイント以下）"},
         {ShapeRule::PointsInLine, "直線が３ポイント以上で構成されています"},
         {ShapeRule::FigureCrossesItself, "面が構成されなくなります"},
+        {ShapeRule::OuterFiguresTouch, "※独立図形はお互いに重なってはなりません！"},
+        {ShapeRule::OuterFigureEnclosed, "※独立図形はお互いに重なってはなりません！"},
+        {ShapeRule::InnerFigureTouches,
+         "※内側の図形同士及びその外側の独立図形と重なってはなりません！"},
+        {ShapeRule::InnerFigureEnclosed,
+         "※内側の図形同士及びその外側の独立図形と重なってはなりません！"},
+        {ShapeRule::InnerFigureOutside, "※独立で無い場合、必ず図形の内側のﾎﾟｲﾝﾄになります！"},
         {ShapeRule::Kept, nullptr},
-        {ShapeRule::FiguresTouch, nullptr},
+        {ShapeRule::ContourRangesBroken, nullptr},
     };
     for (const MessageCase& c : cases) {
         const char* message = shapeRuleMessage(c.rule);
