@@ -5,6 +5,10 @@
 
 #include <ostream>
 
+inline void PrintTo(const GridPoint& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
 inline void PrintTo(const EditShape& shape, std::ostream* out) {
     *out << "h0 " << shape.h0;
     for (const Figure& figure : shape.figures) {
