@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -55,7 +56,7 @@ QPushButton* buttonAt(QWidget* parent, const char* text, const char* name, int l
 }
 
 QString shownName(const StoredRecord& record) {
-    return QString::fromStdString(cp932ToUtf8(record.name));
+    return QString::fromStdString(cp932ToUtf8(record.name()));
 }
 
 // The figures of the shape that form a face: what the preview can show of
@@ -70,10 +71,15 @@ EditShape completeFigures(const EditShape& shape) {
     return complete;
 }
 
+// The caption names the file the records come from, the home folder as "~".
 QString fileCaption() {
     profile::ProfilePath path;
     QString file = profile::resolveProfilePath(iniFileName, path) ? QString::fromUtf8(path.text)
                                                                   : QString(iniFileName);
+    QString home = QDir::homePath();
+    if (home.size() > 1 && file.startsWith(home + "/")) {
+        file = "~" + file.mid(home.size());
+    }
     return "GLYPHED:文字座標の設定 (" + file + ")";
 }
 
@@ -309,9 +315,9 @@ void GLYPHED::refresh() {
     const EditShape& shape = book_.shape();
     grid_->setShape(shape, false);
     refreshTexts();
-    // The preview's scale changes in steps of 25 units of reach, not with
+    // The preview's scale changes in steps of 10 units of reach, not with
     // every point moved.
-    int reach = (std::max(shape.extent(), 50) + 24) / 25 * 25;
+    int reach = (std::max(shape.extent(), 50) + 9) / 10 * 10;
     preview_->setShape(completeFigures(shape).toRecord(), reach);
 }
 

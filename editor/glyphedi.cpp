@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -61,7 +62,9 @@ GLYPHEDI::GLYPHEDI() {
     status_->setStyleSheet("color: white;");
     placeInTwips(status_, trackLeft, trackTop + 300, trackWidth, 300);
 
-    centredText(this, "GLYPHIX の形状エディタ", 5520, 300, editorFont(8), "color: #a0a0a0;");
+    centredText(this, "© GLYPHIX 開発者", 5520, 300, editorFont(8), "color: #a0a0a0;");
+    // In the middle of the screen, where the main window will appear.
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 void GLYPHEDI::showProgress(int done, int total) {

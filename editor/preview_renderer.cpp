@@ -117,10 +117,10 @@ void showPreviewShape(const ShapeRecord& shape, int extent) {
     if (previewWindow == nullptr) {
         return;
     }
-    // Coordinates up to `extent` take 45 % of the smaller side, with room
+    // Coordinates up to `extent` take 35 % of the smaller side, with room
     // for the perspective of the near edge.
     int side = std::min(scene.clientWidth, scene.clientHeight);
-    int32_t size = std::clamp(side * 45 / 10 / std::max(extent, 10), 1, 40);
+    int32_t size = std::clamp(side * 35 / 10 / std::max(extent, 10), 1, 40);
     settings.verticalSize = size;
     settings.horizontalSize = size;
     storeSlotShape(shape);

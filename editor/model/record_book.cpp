@@ -39,11 +39,11 @@ const EditShape& RecordBook::shape() const {
     if (state_.chosen < 0) {
         return state_.newShape;
     }
-    return chosenEditable() ? state_.records[state_.chosen]->shape : none;
+    return chosenEditable() ? state_.records[state_.chosen]->shape() : none;
 }
 
 bool RecordBook::chosenEditable() const {
-    return state_.chosen < 0 || state_.records[state_.chosen]->editable;
+    return state_.chosen < 0 || state_.records[state_.chosen]->editable();
 }
 
 void RecordBook::choose(int index) {
@@ -77,8 +77,9 @@ EditOutcome RecordBook::edit(const std::function<EditOutcome(EditShape&)>& gestu
     if (state_.chosen < 0) {
         state_.newShape = std::move(shape);
     } else {
-        std::string name = state_.records[state_.chosen]->name;
-        state_.records[state_.chosen] = storedRecordOf(std::move(name), std::move(shape));
+        std::string name = state_.records[state_.chosen]->name();
+        state_.records[state_.chosen] =
+            std::make_shared<const StoredRecord>(std::move(name), std::move(shape));
     }
     return outcome;
 }
@@ -87,10 +88,10 @@ EditOutcome RecordBook::edit(const std::function<EditOutcome(EditShape&)>& gestu
 // figure with three points or more (a line still being drawn forms no
 // face), and a text that formatShapeRecord can make.
 EditOutcome RecordBook::checkWritable(const StoredRecord& record) const {
-    if (!record.edited) {
+    if (!record.edited()) {
         return {true, {}};
     }
-    if (record.shape.hasOpenLine()) {
+    if (record.shape().hasOpenLine()) {
         return refused(shapeRuleMessage(ShapeRule::FigureTooSmall));
     }
     if (recordValueText(record).empty()) {
@@ -125,7 +126,7 @@ EditOutcome RecordBook::appendRecord(std::string_view typedName, const EditShape
     if (!message.empty()) {
         return refused(message.c_str());
     }
-    RecordRef record = storedRecordOf(std::move(name), shape);
+    auto record = std::make_shared<const StoredRecord>(std::move(name), shape);
     EditOutcome writable = checkWritable(*record);
     if (!writable.changed) {
         return writable;

@@ -12,13 +12,34 @@
 #include <utility>
 #include <vector>
 
-// One record as the editor holds it.
-struct StoredRecord {
-    std::string value;     // the value text as read: what is written back while not edited
-    std::string name;      // code page 932 bytes, as the viewer's catalogue shows it
-    bool editable = false; // fits the shape model, so the grid can edit it
-    bool edited = false;   // made or changed here: written from `name` and `shape`
-    EditShape shape;       // when editable
+// One record as the editor holds it. A record read from the file is taken
+// apart only when its shape is first asked for: the start reads the names
+// alone, as the viewer's catalogue does.
+class StoredRecord {
+  public:
+    // A record from its value text (read from the file or the built-in set).
+    explicit StoredRecord(std::string value);
+    // A record made in the editor.
+    StoredRecord(std::string name, EditShape shape);
+
+    const std::string& value() const { return value_; } // as read
+    const std::string& name() const { return name_; }   // CP932, as the catalogue shows it
+    // Made or changed here: written from the name and the shape.
+    bool edited() const { return edited_; }
+    // Whether the record fits the shape model, so the grid can edit it.
+    bool editable() const;
+    // The shape when editable, an empty one otherwise.
+    const EditShape& shape() const;
+
+  private:
+    void takeApart() const;
+
+    std::string value_;
+    std::string name_;
+    bool edited_;
+    mutable bool takenApart_;
+    mutable bool editable_ = false;
+    mutable EditShape shape_;
 };
 
 using RecordRef = std::shared_ptr<const StoredRecord>;
@@ -27,11 +48,6 @@ using OtherKeys = std::vector<std::pair<std::string, std::string>>;
 // Called after each record read, with the number read so far and the number
 // of records the section holds.
 using ReadProgress = std::function<void(int done, int total)>;
-
-// A record from its value text (read from the file or the built-in set).
-RecordRef storedRecordOf(std::string value);
-// A record made in the editor.
-RecordRef storedRecordOf(std::string name, EditShape shape);
 
 // Reads the records in order until one is missing or named by the
 // terminator, at most `limit` of them, and the section's other keys (those

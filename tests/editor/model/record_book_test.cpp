@@ -59,7 +59,7 @@ TEST_F(RecordBookTest, WithoutAFileTheBuiltinSetIsReadAndTheFirstSaveWritesIt) {
     book.load();
     ASSERT_EQ(book.count(), builtinShapeCount);
     EXPECT_EQ(book.chosen(), 0);
-    EXPECT_EQ(cp932ToUtf8(book.record(27).name), "△");
+    EXPECT_EQ(cp932ToUtf8(book.record(27).name()), "△");
     EXPECT_FALSE(book.hasUnsavedChanges());
     expectDone(book.save());
     for (int k = 1; k <= builtinShapeCount; ++k) {
