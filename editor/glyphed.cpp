@@ -162,37 +162,30 @@ void GLYPHED::buildOriginalArea() {
 void GLYPHED::buildModeFrame() {
     auto* frame = new QGroupBox("ﾎﾟｲﾝﾄの変更", this);
     placeInTwips(frame, 5850, 1530, 1740, 2565);
-    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
-    for (int n = 1; n <= 4; ++n) {
-        auto* option = new QRadioButton(addNames[n - 1], frame);
-        option->setObjectName(QString("add%1").arg(n));
-        placeInTwips(option, 105, 420 + 315 * (n - 1), 1530, 285);
-        paintAddButton(option, n);
-        connect(option, &QRadioButton::toggled, this, [this, n](bool on) {
+    // Each option button sets the grid's mode and the hint under the grid.
+    auto option = [this, frame](const char* text, const char* name, int left, int top, int width,
+                                GridMode mode, int addNumber) {
+        auto* button = new QRadioButton(text, frame);
+        button->setObjectName(name);
+        placeInTwips(button, left, top, width, 285);
+        int hint = mode == GridMode::Move ? 0 : mode == GridMode::Add ? 1 : 2;
+        connect(button, &QRadioButton::toggled, this, [this, mode, addNumber, hint](bool on) {
             if (on) {
-                grid_->setMode(GridMode::Add, n);
-                setHint(modeHints[1]);
+                grid_->setMode(mode, addNumber);
+                setHint(modeHints[hint]);
             }
         });
+        return button;
+    };
+    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
+    const char* addObjects[] = {"add1", "add2", "add3", "add4"};
+    for (int n = 1; n <= 4; ++n) {
+        paintAddButton(option(addNames[n - 1], addObjects[n - 1], 105, 420 + 315 * (n - 1), 1530,
+                              GridMode::Add, n),
+                       n);
     }
-    auto* move = new QRadioButton("変更", frame);
-    move->setObjectName("move");
-    placeInTwips(move, 375, 1800, 1200, 285);
-    connect(move, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            grid_->setMode(GridMode::Move);
-            setHint(modeHints[0]);
-        }
-    });
-    auto* erase = new QRadioButton("削除", frame);
-    erase->setObjectName("deletePoints");
-    placeInTwips(erase, 375, 2175, 1200, 285);
-    connect(erase, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) {
-            grid_->setMode(GridMode::Delete);
-            setHint(modeHints[2]);
-        }
-    });
+    QRadioButton* move = option("変更", "move", 375, 1800, 1200, GridMode::Move, 0);
+    option("削除", "deletePoints", 375, 2175, 1200, GridMode::Delete, 0);
     move->setChecked(true); // the basic mode
 }
 

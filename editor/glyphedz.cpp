@@ -52,6 +52,14 @@ QLabel* textAt(QWidget* parent, const char* text, int left, int top) {
     return label;
 }
 
+// Lines of text one under the other, `spacing` twips apart.
+template <size_t count>
+void linesAt(QWidget* parent, const char* const (&lines)[count], int left, int top, int spacing) {
+    for (size_t i = 0; i < count; ++i) {
+        textAt(parent, lines[i], left, top + spacing * static_cast<int>(i));
+    }
+}
+
 QString limitText(int pointCount) {
     return QString("%1 まで（この図形は %2）").arg(shapeRecordMaxPoints).arg(pointCount);
 }
@@ -74,24 +82,20 @@ GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
 
     auto* diagram = new FigureDiagram(this);
     placeInTwips(diagram, 120, 540, 3780, 1680);
-    const char* besideDiagram[] = {
+    const char* const besideDiagram[] = {
         "Ａ，Ｂ，Ｃ，Ｄ等の独立図形は４つまで",
         "Ｅ～  等の内側の図形は（１３－独立図形の数）まで",
         "※内側の図形はどれか一つの中でも良く及び",
         "他の独立図形の中に分散していても良い",
         "（ようは最大１２までの制限内の事）",
     };
-    for (int i = 0; i < 5; ++i) {
-        textAt(this, besideDiagram[i], 4080, 600 + 300 * i);
-    }
-    const char* underDiagram[] = {
+    linesAt(this, besideDiagram, 4080, 600, 300);
+    const char* const underDiagram[] = {
         "上記の図形のＡの部分の中にＥとＦとＧの窓空き図形及び",
         "Ａとは独立したＢの図形とその中のＨの窓空き及び、Ｃ，Ｄの独立図形",
         "上記の形式を想定しています！",
     };
-    for (int i = 0; i < 3; ++i) {
-        textAt(this, underDiagram[i], 120, 2340 + 270 * i);
-    }
+    linesAt(this, underDiagram, 120, 2340, 270);
 
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
@@ -106,7 +110,7 @@ GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
         button->setAttribute(Qt::WA_TransparentForMouseEvents);
         button->setFocusPolicy(Qt::NoFocus);
     }
-    const char* besideButtons[] = {
+    const char* const besideButtons[] = {
         "ポイントを追加する場合、どの図形かを選択する",
         "左記の追加（１）～（４）が独立図形の１～４を示す",
         "グリッドに表示される色は左記の色となります",
@@ -114,9 +118,7 @@ GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
         "※独立図形はお互いに重なってはなりません！",
         "※内側の図形同士及びその外側の独立図形と重なってはなりません！",
     };
-    for (int i = 0; i < 6; ++i) {
-        textAt(this, besideButtons[i], 2040, 3420 + 270 * i);
-    }
+    linesAt(this, besideButtons, 2040, 3420, 270);
     textAt(this, "■上記の想定外の図形の重なり等の指定がされた場合、正常に描画出来ません！■", 120,
            5160);
 }

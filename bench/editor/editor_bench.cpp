@@ -4,6 +4,7 @@
 // bytes; the same read and the main window shown (Qt's offscreen platform);
 // and a repaint of the grid with 45 points while a point is dragged, which
 // must keep up with the mouse (under 4 ms).
+#include "bench/baseline.h"
 #include "editor/editor_look.h"
 #include "editor/glyphed.h"
 #include "editor/grid_view.h"
@@ -18,15 +19,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -35,8 +34,9 @@ EditShape circle45() {
     EditShape shape{1, {{1, {}}}};
     for (int k = 0; k < 45; ++k) {
         double angle = 2 * M_PI * k / 45;
-        shape.figures[0].points.push_back({static_cast<int32_t>(std::lround(90 * std::cos(angle))),
-                                           static_cast<int32_t>(std::lround(90 * std::sin(angle)))});
+        shape.figures[0].points.push_back(
+            {static_cast<int32_t>(std::lround(90 * std::cos(angle))),
+             static_cast<int32_t>(std::lround(90 * std::sin(angle)))});
     }
     return shape;
 }
@@ -88,10 +88,7 @@ QApplication& application() {
 }
 
 void readFileBytes() {
-    static char bytes[1 << 16];
-    int fd = open(benchFile().path.c_str(), O_RDONLY);
-    benchmark::DoNotOptimize(read(fd, bytes, sizeof bytes));
-    close(fd);
+    bench::readFileBytes(benchFile().path.c_str());
 }
 
 // What the editor's start reads; `firstRead`: the file as yet unseen by the
@@ -107,30 +104,10 @@ void readAllRecords(RecordBook& book, bool firstRead = true) {
     }
 }
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
-double microsecondsSince(Clock::time_point start, benchmark::IterationCount iterations) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
-           static_cast<double>(iterations);
-}
-
-double baselineMicroseconds() {
-    static const double measured = [] {
-        constexpr int reads = 5000;
-        Clock::time_point start = Clock::now();
-        for (int i = 0; i < reads; ++i) {
-            readFileBytes();
-        }
-        return microsecondsSince(start, reads);
-    }();
-    return measured;
-}
-
-void reportAgainstBaseline(benchmark::State& state, Clock::time_point start) {
-    double perIteration = microsecondsSince(start, state.iterations());
-    state.counters["baseline_us"] = baselineMicroseconds();
-    state.counters["x_baseline"] = perIteration / baselineMicroseconds();
-}
+// The baseline of this run: a raw read of the file.
+bench::Baseline baseline(readFileBytes);
 
 void BM_BaselineReadFileBytes(benchmark::State& state) {
     benchFile();
@@ -143,13 +120,13 @@ BENCHMARK(BM_BaselineReadFileBytes)->Unit(benchmark::kMicrosecond);
 // Target: at most 5 times the baseline.
 void BM_ReadAllRecords(benchmark::State& state) {
     benchFile();
-    baselineMicroseconds();
+    baseline.microseconds();
     RecordBook book;
     Clock::time_point start = Clock::now();
     for (auto _ : state) {
         readAllRecords(book);
     }
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_ReadAllRecords)->Unit(benchmark::kMicrosecond);
 
@@ -157,14 +134,14 @@ BENCHMARK(BM_ReadAllRecords)->Unit(benchmark::kMicrosecond);
 // records' reading and parsing alone.
 void BM_ReadAllRecordsOfAFileSeenBefore(benchmark::State& state) {
     benchFile();
-    baselineMicroseconds();
+    baseline.microseconds();
     RecordBook book;
     readAllRecords(book);
     Clock::time_point start = Clock::now();
     for (auto _ : state) {
         readAllRecords(book, false);
     }
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_ReadAllRecordsOfAFileSeenBefore)->Unit(benchmark::kMicrosecond);
 
@@ -172,7 +149,7 @@ BENCHMARK(BM_ReadAllRecordsOfAFileSeenBefore)->Unit(benchmark::kMicrosecond);
 // the viewer's loader makes them, into a buffer of 1024 bytes.
 void BM_ProfileLayerReads99Values(benchmark::State& state) {
     benchFile();
-    baselineMicroseconds();
+    baseline.microseconds();
     char value[1024];
     GetPrivateProfileStringA("MOJI ZAHYO", "ZAHYO1", "", value, sizeof value, "glyphix.ini");
     Clock::time_point start = Clock::now();
@@ -184,14 +161,14 @@ void BM_ProfileLayerReads99Values(benchmark::State& state) {
                                                               sizeof value, "glyphix.ini"));
         }
     }
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_ProfileLayerReads99Values)->Unit(benchmark::kMicrosecond);
 
 // For comparison: the profile layer's first read of the file, one value.
 void BM_ProfileLayerFirstRead(benchmark::State& state) {
     benchFile();
-    baselineMicroseconds();
+    baseline.microseconds();
     char value[1024];
     Clock::time_point start = Clock::now();
     for (auto _ : state) {
@@ -199,7 +176,7 @@ void BM_ProfileLayerFirstRead(benchmark::State& state) {
         benchmark::DoNotOptimize(GetPrivateProfileStringA("MOJI ZAHYO", "ZAHYO1", "", value,
                                                           sizeof value, "glyphix.ini"));
     }
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_ProfileLayerFirstRead)->Unit(benchmark::kMicrosecond);
 

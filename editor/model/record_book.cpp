@@ -175,22 +175,22 @@ EditOutcome RecordBook::save() {
     return {true, {}};
 }
 
-bool RecordBook::undo() {
-    if (undo_.empty()) {
+// One step back or forth: the current state goes onto `to`, the last of
+// `from` becomes the current one.
+bool RecordBook::step(std::vector<State>& from, std::vector<State>& to) {
+    if (from.empty()) {
         return false;
     }
-    redo_.push_back(std::move(state_));
-    state_ = std::move(undo_.back());
-    undo_.pop_back();
+    to.push_back(std::move(state_));
+    state_ = std::move(from.back());
+    from.pop_back();
     return true;
 }
 
+bool RecordBook::undo() {
+    return step(undo_, redo_);
+}
+
 bool RecordBook::redo() {
-    if (redo_.empty()) {
-        return false;
-    }
-    undo_.push_back(std::move(state_));
-    state_ = std::move(redo_.back());
-    redo_.pop_back();
-    return true;
+    return step(redo_, undo_);
 }

@@ -67,6 +67,7 @@ class RecordBook {
     };
 
     void remember();
+    bool step(std::vector<State>& from, std::vector<State>& to);
     EditOutcome checkWritable(const StoredRecord& record) const;
 
     State state_;

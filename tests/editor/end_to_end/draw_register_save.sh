@@ -90,6 +90,7 @@ wait_for 100 grep -q ZAHYO2 config/glyphix/glyphix.ini || fail "nothing saved"
 import -window root "$work/editor.png" 2>/dev/null || true
 click client 543 356 # "ｷｬﾝｾﾙ": nothing unsaved, so the editor ends
 wait_for 100 sh -c "! kill -0 $editor" || fail "the editor did not end"
+wait "$editor" || fail "the editor ended with status $? (see $work/glyphed.log)"
 
 name=$(printf '\x82\xb3\x82\xf1\x82\xa9\x82\xad')
 expected="$name,7,1,1,5,0,0,2,1,4,5,7$(printf ',0%.0s' {1..22}),-60,-30,-20,-30,-20,10,-60,10,20,-20,60,-20,40,20"
