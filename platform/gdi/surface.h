@@ -33,5 +33,15 @@ bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
 HDC gdiCreateWindowDC(HBITMAP target, int originX, int originY);
 void gdiDeleteWindowDC(HDC dc);
 
+// Whether a window context draws on `target`.
+bool gdiDrawsOn(HDC dc, HBITMAP target);
+
+// The part of its target bitmap that a window context's drawing calls have
+// covered since the last call (target coordinates, clipped to the bitmap), so
+// that only that part is put on screen; the bounds start empty again. False,
+// with *drawn empty, when nothing was drawn or the context is not a window
+// context.
+bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
+
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);

@@ -11,14 +11,16 @@
 
 namespace profile {
 
+// The names and the value are text of the index's charset: the UTF-8 form
+// for a Unicode file (file_encoding.h).
 struct ProfileChange {
     std::string_view section;
     std::optional<std::string_view> key;   // none: delete the section
     std::optional<std::string_view> value; // none: delete the key
 };
 
-// New lines take the file's own line end, that of its first line; a file
-// without any takes CR LF.
+// New lines take the file's own line end, that of its first line (LF, CR LF,
+// CR CR LF or a CR alone); a file without any takes CR LF.
 std::string_view lineEndStyle(std::string_view text);
 
 // Applies `change` to `text` (indexed by `index`). Returns false when the

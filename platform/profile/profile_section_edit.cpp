@@ -39,7 +39,7 @@ bool replaceSectionContent(std::string_view text, const IniIndex& index, std::st
     size_t kept = 0;
     bool replaced = false;
     for (const IniSection& candidate : index.sections()) {
-        if (!namesEqual(index.nameOf(candidate), name))
+        if (!namesEqual(index.nameOf(candidate), name, index.charset()))
             continue;
         size_t begin = endOfLine(text, candidate.headerOffset);
         size_t end =

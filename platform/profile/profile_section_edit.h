@@ -10,6 +10,7 @@
 
 namespace profile {
 
+// The texts are of the index's charset (see ProfileChange).
 struct SectionEntry {
     std::string_view key;
     std::string_view value;

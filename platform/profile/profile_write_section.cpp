@@ -4,6 +4,7 @@
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_rewrite.h"
 #include "platform/profile/profile_section_edit.h"
+#include "platform/text/cp932.h"
 #include "platform/win32.h"
 
 #include <cstring>
@@ -45,9 +46,20 @@ BOOL WritePrivateProfileSectionA(LPCSTR appName, LPCSTR lpString, LPCSTR fileNam
     std::vector<SectionEntry> entries;
     if (!readEntries(lpString, entries))
         return FALSE;
-    std::string_view section(appName);
-    return writeProfileText(fileName, false,
-                            [&](std::string_view text, const IniIndex& index, std::string& out) {
-                                return replaceSectionContent(text, index, section, entries, out);
-                            });
+    return writeProfileText(
+        fileName, false, [&](std::string_view text, const IniIndex& index, std::string& out) {
+            if (index.charset() == Charset::Cp932)
+                return replaceSectionContent(text, index, appName, entries, out);
+            // A Unicode file holds the UTF-8 form of the texts.
+            std::vector<std::string> held;
+            held.reserve(2 * entries.size() + 1);
+            std::vector<SectionEntry> converted;
+            for (const SectionEntry& entry : entries) {
+                std::string_view key = held.emplace_back(cp932ToUtf8(entry.key));
+                std::string_view value = held.emplace_back(cp932ToUtf8(entry.value));
+                converted.push_back({key, value});
+            }
+            return replaceSectionContent(text, index, held.emplace_back(cp932ToUtf8(appName)),
+                                         converted, out);
+        });
 }

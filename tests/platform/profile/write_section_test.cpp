@@ -83,3 +83,23 @@ TEST_F(ProfileFolder, ASectionWriteIsSeenByTheNextRead) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST_F(ProfileFolder, AUnicodeFileTakesTheSectionInItsOwnEncoding) {
+    // [ゾウ] / キー=1 / [T] / L=2 in UTF-16 LE; the section becomes 象=象
+    // (code page 932 8F DB) and stays UTF-16 LE like the rest.
+    putFile(
+        "glyphix.ini",
+        "\xFF\xFE[\0\xBE\x30\xA6\x30]\0\n\0\xAD\x30\xFC\x30=\0001\0\n\0[\0T\0]\0\n\0L\0=\0002\0\n\0"s);
+    ASSERT_TRUE(WritePrivateProfileSectionA("\x83\x5D\x83\x45", "\x8F\xDB=\x8F\xDB\0"s.c_str(),
+                                            "glyphix.ini"));
+    EXPECT_EQ(
+        fileBytes("glyphix.ini"),
+        "\xFF\xFE[\0\xBE\x30\xA6\x30]\0\n\0\x61\x8C=\0\x61\x8C\n\0[\0T\0]\0\n\0L\0=\0002\0\n\0"s);
+    EXPECT_EQ(readString("\x83\x5D\x83\x45", "\x8F\xDB", ""), "\x8F\xDB");
+}
+
+} // namespace
