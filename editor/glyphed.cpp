@@ -310,8 +310,9 @@ void GLYPHED::refresh() {
     refreshTexts();
     // The preview's scale changes in steps of 10 units of reach, not with
     // every point moved.
-    int reach = (std::max(shape.extent(), 50) + 9) / 10 * 10;
-    preview_->setShape(completeFigures(shape).toRecord(), reach);
+    int64_t reach = (std::max<int64_t>(shape.extent(), 50) + 9) / 10 * 10;
+    preview_->setShape(completeFigures(shape).toRecord(),
+                       static_cast<int>(std::min<int64_t>(reach, INT32_MAX)));
 }
 
 void GLYPHED::chooseRecord(int index) {

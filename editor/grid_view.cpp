@@ -30,9 +30,13 @@ const QColor axisLine(150, 150, 150);
 const QColor cellLine(120, 120, 120);
 const QColor numberColour(48, 48, 48);
 
-int snapped(int value) {
-    int step = value >= 0 ? snapStep / 2 : -(snapStep / 2);
+int64_t snapped(int64_t value) {
+    int64_t step = value >= 0 ? snapStep / 2 : -(snapStep / 2);
     return (value + step) / snapStep * snapStep;
+}
+
+int32_t clampedTo(int64_t value, int32_t limit) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, -int64_t{limit}, limit));
 }
 
 } // namespace
@@ -48,7 +52,7 @@ void GridView::setShape(const EditShape& shape, bool fresh) {
     if (fresh) {
         int reach = shape.extent();
         editLimit_ = std::max(smallestEditLimit, reach);
-        viewLimit_ = std::max(smallestViewLimit, reach + 6);
+        viewLimit_ = std::max<int64_t>(smallestViewLimit, int64_t{reach} + 6);
         selected_ = 0;
         drag_ = Drag::None;
     }
@@ -88,21 +92,25 @@ double GridView::unitPixels() const {
 
 QPointF GridView::pixelOf(GridPoint point) const {
     double unit = unitPixels();
-    return {(point.x + viewLimit_) * unit, (viewLimit_ - point.y) * unit};
+    double limit = static_cast<double>(viewLimit_);
+    return {(point.x + limit) * unit, (limit - point.y) * unit};
 }
 
 GridPoint GridView::gridPointAt(QPointF pixel) const {
     double unit = unitPixels();
-    return {static_cast<int32_t>(std::lround(pixel.x() / unit - viewLimit_)),
-            static_cast<int32_t>(std::lround(viewLimit_ - pixel.y() / unit))};
+    double limit = static_cast<double>(viewLimit_);
+    double x = std::clamp(std::round(pixel.x() / unit - limit), -limit, limit);
+    double y = std::clamp(std::round(limit - pixel.y() / unit), -limit, limit);
+    return {clampedTo(static_cast<int64_t>(x), editLimit_),
+            clampedTo(static_cast<int64_t>(y), editLimit_)};
 }
 
 GridPoint GridView::placeAt(QPointF pixel) const {
     GridPoint at = gridPointAt(pixel);
     if (snap_) {
-        at = {snapped(at.x), snapped(at.y)};
+        at = {clampedTo(snapped(at.x), editLimit_), clampedTo(snapped(at.y), editLimit_)};
     }
-    return {std::clamp(at.x, -editLimit_, editLimit_), std::clamp(at.y, -editLimit_, editLimit_)};
+    return at;
 }
 
 // In an adding mode only the lines of the chosen outer figure take points;
@@ -219,8 +227,8 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     GridPoint from = shape_.point(selected_);
-    GridPoint to{std::clamp(from.x + by.x, -editLimit_, editLimit_),
-                 std::clamp(from.y + by.y, -editLimit_, editLimit_)};
+    GridPoint to{clampedTo(int64_t{from.x} + by.x, editLimit_),
+                 clampedTo(int64_t{from.y} + by.y, editLimit_)};
     if (to != from && onRequest) {
         onRequest({GridRequest::MovePoint, selected_, to, 0});
     }
@@ -262,25 +270,35 @@ void GridView::paintEvent(QPaintEvent*) {
     paintDrag(painter);
 }
 
+// Lines every `major` units (10, 100, 1000, ...: the first at least 12
+// pixels apart) and finer ones between them where they stay 6 pixels apart:
+// every unit, or every half of `major`. However far a shape reaches, a
+// repaint draws no more lines than the grid has room for.
 void GridView::paintGrid(QPainter& painter) const {
     double unit = unitPixels();
-    auto line = [&](int at, const QColor& colour, Qt::PenStyle style = Qt::SolidLine) {
-        painter.setPen(QPen(colour, 1, style));
-        double p = (at + viewLimit_) * unit;
-        double q = (viewLimit_ - at) * unit;
-        painter.drawLine(QPointF(p, 0), QPointF(p, height()));
-        painter.drawLine(QPointF(0, q), QPointF(width(), q));
-    };
-    // The finest lines that stay 6 pixels apart: every unit, every 5, or none.
-    int fine = unit >= 6 ? 1 : unit * snapStep >= 6 ? snapStep : 10;
-    for (int at = -viewLimit_ / fine * fine; at <= viewLimit_; at += fine) {
-        if (at % 10 != 0) {
-            line(at, fineLine);
+    int64_t major = 10;
+    while (major * unit < 12) {
+        major *= 10;
+    }
+    int64_t fine = unit >= 6 ? 1 : (major / 2) * unit >= 6 ? major / 2 : major;
+    double limit = static_cast<double>(viewLimit_);
+    auto lines = [&](int64_t step, bool majorOnes) {
+        for (int64_t at = -viewLimit_ / step * step; at <= viewLimit_; at += step) {
+            bool isMajor = at % major == 0;
+            if (isMajor != majorOnes) {
+                continue;
+            }
+            painter.setPen(QPen(!majorOnes ? fineLine : at == 0 ? axisLine : gridLine, 1));
+            double p = (at + limit) * unit;
+            double q = (limit - at) * unit;
+            painter.drawLine(QPointF(p, 0), QPointF(p, height()));
+            painter.drawLine(QPointF(0, q), QPointF(width(), q));
         }
+    };
+    if (fine < major) {
+        lines(fine, false);
     }
-    for (int at = -viewLimit_ / 10 * 10; at <= viewLimit_; at += 10) {
-        line(at, at == 0 ? axisLine : gridLine);
-    }
+    lines(major, true);
     painter.setPen(QPen(cellLine, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(pixelOf({-cellHalf, cellHalf}), pixelOf({cellHalf, -cellHalf})));

@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -55,10 +56,11 @@ class GridView : public QWidget {
     int selectedPoint() const { return selected_; }
     void selectPoint(int number);
 
-    // The grid position of a pixel of the widget, and back.
+    // The grid position of a pixel of the widget (within the coordinates a
+    // point can take), and back.
     GridPoint gridPointAt(QPointF pixel) const;
     QPointF pixelOf(GridPoint point) const;
-    int editLimit() const { return editLimit_; }
+    int32_t editLimit() const { return editLimit_; }
 
     std::function<void(const GridRequest&)> onRequest;
     std::function<void(std::optional<GridPoint>)> onCursor; // nullopt: off the grid
@@ -92,8 +94,8 @@ class GridView : public QWidget {
     bool snap_ = false;
     bool showNumbers_ = true;
     int zoom_ = 1;
-    int viewLimit_ = 105;
-    int editLimit_ = 99;
+    int64_t viewLimit_ = 105; // a record's coordinates reach up to 2147483647
+    int32_t editLimit_ = 99;
     int selected_ = 0;
     int hovered_ = 0;
 

@@ -117,7 +117,8 @@ TEST_F(RecordBookTest, SavedRecordsAreWhatTheViewerReads) {
 }
 
 TEST_F(RecordBookTest, DeletingRecord3Of5LeavesExactlyFourWithoutGaps) {
-    writeIni(recordsFile(5, "ZAHYO7=" + triangleRecord("dead", 7) + "\r\nNOTE=kept\r\n"));
+    const std::string after = "\r\n; the next section stays as it is\r\n[OTHER]\r\n X = 1 \r\n";
+    writeIni(recordsFile(5, "ZAHYO7=" + triangleRecord("dead", 7) + "\r\nNOTE=kept\r\n" + after));
     book.load();
     book.choose(2);
     expectDone(book.deleteChosen());
@@ -129,6 +130,9 @@ TEST_F(RecordBookTest, DeletingRecord3Of5LeavesExactlyFourWithoutGaps) {
     EXPECT_EQ(value(4), triangleRecord("T5", 5));
     readShapeCatalog();
     EXPECT_EQ(shapeCatalog.catalogCount, 4);
+    std::string text = readIni();
+    EXPECT_EQ(text.substr(0, viewerSection.size()), viewerSection);
+    EXPECT_EQ(text.substr(text.size() - after.size()), after);
 }
 
 TEST_F(RecordBookTest, TheLastRecordCannotBeDeleted) {

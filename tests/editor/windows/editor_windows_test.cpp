@@ -171,3 +171,29 @@ TEST(EditorStartWindow, TheBarAndTheStatusLineFollowTheReading) {
 }
 
 } // namespace
+
+namespace {
+
+// A hand-made record may reach out to 2147483647: the grid widens to show
+// it, draws a bounded number of lines, and keeps every place it hands out
+// within what a point can hold.
+TEST(EditorGrid, AShapeReachingFarOutIsShownAndNudged) {
+    constexpr int32_t far = INT32_MAX;
+    GridView grid;
+    grid.setZoom(1, 376);
+    grid.setShape(EditShape{1, {{1, {{far, 0}, {0, -9999}, {-9999, far}}}}}, true);
+    EXPECT_FALSE(grid.grab().isNull());
+    EXPECT_EQ(grid.gridPointAt(QPointF(376, 0)), (GridPoint{far, far}));
+    EXPECT_EQ(grid.gridPointAt(QPointF(0, 376)), (GridPoint{-far, -far}));
+
+    std::vector<GridRequest> requests;
+    grid.onRequest = [&requests](const GridRequest& request) { requests.push_back(request); };
+    grid.selectPoint(1);
+    QTest::keyClick(&grid, Qt::Key_Right); // already at the edge: nothing to ask
+    QTest::keyClick(&grid, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, GridRequest::MovePoint);
+    EXPECT_EQ(requests[0].at, (GridPoint{far - 10, 0}));
+}
+
+} // namespace
