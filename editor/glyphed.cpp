@@ -247,10 +247,12 @@ void GLYPHED::buildExtraPanel() {
     placeInTwips(numbers, 150, 1140, 2500, 300);
     connect(numbers, &QCheckBox::toggled, this, [this](bool on) { grid_->setShowNumbers(on); });
 
-    connect(buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615), &QPushButton::clicked, this,
-            [this] { undo(); });
-    connect(buttonAt(this, "やり直し", "redo", left + 1500, 5040, 1380, 615), &QPushButton::clicked,
-            this, [this] { redo(); });
+    QPushButton* undoButton = buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615);
+    connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
+    QPushButton* redoButton = buttonAt(this, "やり直し", "redo", left + 1500, 5040, 1380, 615);
+    connect(redoButton, &QPushButton::clicked, this, [this] { redo(); });
+    undoButton_ = undoButton;
+    redoButton_ = redoButton;
     auto shortcut = [this](QKeySequence keys, auto action) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
     };
@@ -278,6 +280,8 @@ void GLYPHED::refreshTexts() {
         mark = "未保存";
     }
     unsavedMark_->setText(mark);
+    undoButton_->setEnabled(book_.canUndo());
+    redoButton_->setEnabled(book_.canRedo());
 
     int outer = 0;
     int windows[5] = {};

@@ -63,6 +63,8 @@ class GLYPHED : public QWidget {
     QLabel* unsavedMark_;
     QLabel* cursorText_;
     QLabel* hintText_;
+    QWidget* undoButton_;
+    QWidget* redoButton_;
     QLabel* outerCount_;
     QLabel* windowCounts_[5];
     QLabel* windowLimit_;

@@ -16,8 +16,6 @@ class GLYPHEDA : public QDialog {
     // window stays open, or the empty text when the record was made.
     GLYPHEDA(std::function<std::string(const std::string&)> tryRegister, QWidget* parent);
 
-    QLineEdit* nameField() const { return field_; }
-
   private:
     void registerName();
 

@@ -51,16 +51,14 @@ class GridView : public QWidget {
     void setZoom(int factor, int baseSide);
     int zoom() const { return zoom_; }
 
-    // The point the arrow keys move (by 1, with Shift by 10): the last one
-    // pressed or made.
-    int selectedPoint() const { return selected_; }
+    // Selects the point the arrow keys move (by 1, with Shift by 10): the
+    // last one pressed or made.
     void selectPoint(int number);
 
     // The grid position of a pixel of the widget (within the coordinates a
     // point can take), and back.
     GridPoint gridPointAt(QPointF pixel) const;
     QPointF pixelOf(GridPoint point) const;
-    int32_t editLimit() const { return editLimit_; }
 
     std::function<void(const GridRequest&)> onRequest;
     std::function<void(std::optional<GridPoint>)> onCursor; // nullopt: off the grid

@@ -86,7 +86,9 @@ EditOutcome RecordBook::edit(const std::function<EditOutcome(EditShape&)>& gestu
 
 // A record is written only when it fits what the viewer reads: every
 // figure with three points or more (a line still being drawn forms no
-// face), and a text that formatShapeRecord can make.
+// face; the message's "（３ポイント以下）" means fewer than three, since a
+// triangle such as the built-in "△" forms one), and a text that
+// formatShapeRecord can make.
 EditOutcome RecordBook::checkWritable(const StoredRecord& record) const {
     if (!record.edited()) {
         return {true, {}};
