@@ -9,8 +9,10 @@
 # Usage: settings_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
+work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-start_x_session
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
 
 # The window lies clear of the dialog, which opens at the screen's top left.
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n'

@@ -7,8 +7,10 @@
 # Usage: viewer_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
+work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-start_x_session
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
 
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
 visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }

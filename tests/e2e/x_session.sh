@@ -1,18 +1,26 @@
-# Shared by the end-to-end sessions: an X server of their own (Xvfb on a
-# display it picks itself) with openbox, a scratch folder, polling and
-# pictures of a window's client area. Source it, then call start_x_session.
-work=$(mktemp -d)
+# Sourced by the end-to-end scripts: an X server of their own (Xvfb on a
+# display it picks itself) with openbox, everything they start ended when
+# the script ends, and a bounded wait for conditions.
+#
+#   start_x_session DIR [WIDTHxHEIGHTxDEPTH]   logs and the display number go to DIR
+#   pids+=($!)                                  ends a process at exit
+#   wait_for SECONDS COMMAND...                 polls every 0.1 s
+#   fail MESSAGE
+
 pids=()
-cleanup() {
+end_session() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
 }
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # Polls a condition (a command) for at most $1 seconds.
 wait_for() {
-    local seconds=$1; shift
+    local seconds=$1
+    shift
     local deadline=$((SECONDS + seconds))
     until "$@"; do
         [ $SECONDS -lt $deadline ] || return 1
@@ -20,18 +28,25 @@ wait_for() {
     done
 }
 
-start_x_session() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(head -1 "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+# The window manager runs once it has named its check window on the root
+# (xprop succeeds whether or not the property is there).
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Starts viewer $1 on an INI file holding $2 (in a folder of its own, as the
-# bare name "glyphix.ini" finds it); sets ini, viewer and window.
+start_x_session() {
+    local dir=$1 screen=${2:-1024x768x24}
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    pids+=($!)
+    wait_for 20 test -s "$dir/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(head -1 "$dir/display")"
+    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 window_manager_running || fail "openbox did not start"
+}
+
+# Starts viewer $1 on an INI file holding $2, in a folder of $work of its
+# own where the bare name "glyphix.ini" finds it; sets ini, viewer and window.
 start_viewer() {
     mkdir -p "$work/config/glyphix"
     ini="$work/config/glyphix/glyphix.ini"
@@ -43,7 +58,7 @@ start_viewer() {
     [ -n "$window" ] || fail "no viewer window"
 }
 
-# The left half of window $1's client area as a picture named $2.
+# The left half of window $1's client area as the picture $work/$2.png.
 shot_of() {
     local geometry
     geometry=$(xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
@@ -52,4 +67,9 @@ shot_of() {
 }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
 # Whether window $1's picture changes within 0.3 seconds.
-changes_in() { shot_of "$1" a; sleep 0.3; shot_of "$1" b; differs a b; }
+changes_in() {
+    shot_of "$1" a
+    sleep 0.3
+    shot_of "$1" b
+    differs a b
+}
