@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 glyphix=$(realpath "${1:-build/default/programs/glyphix/glyphix}")
 out=$(realpath docs)/settings-dialog.png
+work=$(mktemp -d)
 source tests/e2e/x_session.sh
-start_x_session
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
 
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\n'
 xdotool mousemove --window "$window" 100 100 click 3
