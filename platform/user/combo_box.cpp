@@ -178,6 +178,9 @@ void key(HWND handle, WPARAM key, LPARAM keyData) {
 LRESULT CALLBACK comboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         startControl(handle, ControlKind::ComboBox);
+        // As in Windows: the scroll bars a template gives a combo box are its
+        // list's; the box itself has none.
+        findWindow(handle)->style &= ~static_cast<DWORD>(WS_VSCROLL | WS_HSCROLL);
         return TRUE;
     }
     UserControl* combo = comboOf(handle);

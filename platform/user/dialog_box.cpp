@@ -18,8 +18,12 @@ namespace {
 
 void (*openedHook)(HWND) = nullptr;
 
+// As in Windows' dialog manager: the place and the size are each converted,
+// so that a control's size does not depend on where it stands when a unit is
+// no whole number of pixels.
 RECT inPixels(short x, short y, short cx, short cy) {
-    return dialogUnitsToPixels(RECT{x, y, x + cx, y + cy});
+    const RECT place = dialogUnitsToPixels(RECT{x, y, cx, cy});
+    return RECT{place.left, place.top, place.left + place.right, place.top + place.bottom};
 }
 
 // As in Windows: the template places the dialog's client area, on the screen
@@ -41,7 +45,9 @@ bool makeControls(HWND dialog, HINSTANCE instance, const DialogResource& resourc
     for (int i = 0; i < resource.controlCount; ++i) {
         const DialogControlTemplate& item = resource.controls[i];
         RECT place = inPixels(item.x, item.y, item.cx, item.cy);
-        HMENU id = reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id));
+        // As in Windows: a template's control ids are 16 bits, so -1 (a
+        // control the program never addresses) is 65535.
+        HMENU id = reinterpret_cast<HMENU>(static_cast<intptr_t>(static_cast<WORD>(item.id)));
         HWND control = CreateWindowExA(0, item.className, item.text, item.style | WS_CHILD,
                                        place.left, place.top, place.right - place.left,
                                        place.bottom - place.top, dialog, id, instance, nullptr);

@@ -35,9 +35,10 @@ UserWindow* newRecord() {
     return nullptr;
 }
 
-// Windows gives every overlapped (not pop-up) window a caption and border.
+// Windows gives every overlapped window (neither pop-up nor child) a caption
+// and border; a dialog's controls keep the style they were made with.
 DWORD effectiveStyle(DWORD style) {
-    if ((style & static_cast<DWORD>(WS_POPUP)) == 0) {
+    if ((style & static_cast<DWORD>(WS_POPUP | WS_CHILD)) == 0) {
         style |= WS_CAPTION;
     }
     return style & ~static_cast<DWORD>(WS_VISIBLE);

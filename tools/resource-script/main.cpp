@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
               "LANGUAGE 0x11, 0x01\n\n";
     std::string error;
     if (!writeStringTable(script, &error) || !writeMenus(script, &error) ||
-        !writePictures(script, folderOf(path), &error)) {
+        !writeDialogs(script, &error) || !writePictures(script, folderOf(path), &error)) {
         std::fprintf(stderr, "glyphix-resource-script: %s\n", error.c_str());
         return 1;
     }

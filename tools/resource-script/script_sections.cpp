@@ -4,6 +4,7 @@
 #include "tools/resource-script/picture_file.h"
 #include "tools/resource-script/rc_text.h"
 
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -107,6 +108,54 @@ bool writePictureFile(std::ostream& script, const PictureResource& picture, Pict
     return true;
 }
 
+// A style as the script's number: every bit of it, WS_CHILD and WS_VISIBLE
+// of the controls included, since a resource compiler adds bits of its own
+// to a style written with its names.
+std::string styleNumber(DWORD style) {
+    char number[16];
+    std::snprintf(number, sizeof number, "0x%08lx", static_cast<unsigned long>(style));
+    return number;
+}
+
+// A control's text: an icon's resource number as it stands, any other text as
+// a wide literal.
+bool controlText(LPCSTR text, std::string* shown) {
+    if (text != nullptr && IS_INTRESOURCE(text)) {
+        *shown = std::to_string(reinterpret_cast<ULONG_PTR>(text));
+        return true;
+    }
+    return wideStringLiteral(text != nullptr ? text : "", shown);
+}
+
+bool writeDialog(std::ostream& script, const DialogResource& dialog, std::string* error) {
+    std::string caption, faceName;
+    if (!wideStringLiteral(dialog.caption != nullptr ? dialog.caption : "", &caption) ||
+        !wideStringLiteral(dialog.faceName != nullptr ? dialog.faceName : "", &faceName)) {
+        *error = std::string("dialog ") + dialog.name + ": caption or font name is not UTF-8";
+        return false;
+    }
+    script << dialog.name << " DIALOG " << dialog.x << ", " << dialog.y << ", " << dialog.cx << ", "
+           << dialog.cy << "\n"
+           << "STYLE " << styleNumber(dialog.style) << "\n"
+           << "CAPTION " << caption << "\n"
+           << "FONT " << dialog.pointSize << ", " << faceName << "\n"
+           << "BEGIN\n";
+    for (int i = 0; i < dialog.controlCount; ++i) {
+        const DialogControlTemplate& control = dialog.controls[i];
+        std::string text;
+        if (!isPlainName(control.className) || !controlText(control.text, &text)) {
+            *error = std::string("dialog ") + dialog.name + ": control " + std::to_string(i + 1) +
+                     " has a class or text that a resource script cannot hold";
+            return false;
+        }
+        script << "    CONTROL " << text << ", " << control.id << ", \"" << control.className
+               << "\", " << styleNumber(control.style) << ", " << control.x << ", " << control.y
+               << ", " << control.cx << ", " << control.cy << "\n";
+    }
+    script << "END\n\n";
+    return true;
+}
+
 } // namespace
 
 bool writeStringTable(std::ostream& script, std::string* error) {
@@ -147,6 +196,20 @@ bool writePictures(std::ostream& script, const std::string& folder, std::string*
     }
     for (const PictureResource& icon : captured.icons) {
         if (!writePictureFile(script, icon, PictureKind::Icon, folder, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeDialogs(std::ostream& script, std::string* error) {
+    for (const DialogResource& dialog : captured.dialogs) {
+        if (!isPlainName(dialog.name)) {
+            *error =
+                std::string("dialog '") + (dialog.name ? dialog.name : "") + "': not a plain name";
+            return false;
+        }
+        if (!writeDialog(script, dialog, error)) {
             return false;
         }
     }

@@ -10,5 +10,7 @@
 bool writeStringTable(std::ostream& script, std::string* error);
 // Every menu as a MENU template.
 bool writeMenus(std::ostream& script, std::string* error);
+// Every dialog template as a DIALOG statement.
+bool writeDialogs(std::ostream& script, std::string* error);
 // Every cursor and icon as a file in `folder`, named in the script.
 bool writePictures(std::ostream& script, const std::string& folder, std::string* error);

@@ -46,6 +46,10 @@ TEST_F(DialogTest, TemplatePlacesTheDialogAndItsControlsInUnitsOfTheDialogFont) 
         EXPECT_TRUE(sameRect(screenRect(item(105)),
                              RECT{px(20 + 60), px(30 + 10), px(20 + 100), px(30 + 70)}));
         EXPECT_LT(screenRect(dialog).top, px(30));
+        // A control has no frame of its own: its client area is all of it.
+        RECT inside{};
+        GetClientRect(item(105), &inside);
+        EXPECT_TRUE(sameRect(inside, RECT{0, 0, px(40), px(60)}));
         RECT icon = screenRect(item(112));
         EXPECT_EQ(icon.right - icon.left, c.iconSize);
         EXPECT_EQ(icon.bottom - icon.top, c.iconSize);

@@ -7,6 +7,20 @@
 //                                      "separator", "checked", "grayed")
 //     cursor NAME W H HOTX HOTY        then H rows of W pixels (rrggbb,
 //     icon NAME W H 0 0                drawn on black), one row a line
+//     dialog NAME STYLE X Y W H UX UY CAPTION
+//                                      the dialog made from the template,
+//                                      hidden: its style in hexadecimal,
+//                                      its client area on the screen and
+//                                      the pixels of 4 by 8 dialog units
+//     control NAME CLASS ID STYLE LEFT TOP RIGHT BOTTOM TEXT
+//                                      its controls in order, their window
+//                                      rectangles in the dialog's client
+//                                      area; class names in capitals; an
+//                                      icon's text as "#" and its number,
+//                                      its size "icon icon" when it is the
+//                                      system's icon size; a combo box's
+//                                      bottom "list" (the closed box's
+//                                      height follows its font)
 #include "platform/win32.h"
 
 #include <cstdio>
@@ -19,6 +33,7 @@ namespace {
 const LPCWSTR menuType = MAKEINTRESOURCEW(4);
 const LPCWSTR cursorGroupType = MAKEINTRESOURCEW(12);
 const LPCWSTR iconGroupType = MAKEINTRESOURCEW(14);
+const LPCWSTR dialogType = MAKEINTRESOURCEW(5);
 
 HINSTANCE module() {
     return GetModuleHandleA(nullptr);
@@ -143,11 +158,96 @@ void printPictures() {
     }
 }
 
+// A window's text; a resource number (an icon's, from a template, which
+// Windows keeps as the character 0xFFFF and the number) as "#" and the number.
+std::string windowText(HWND window) {
+    wchar_t text[1024] = L"";
+    const int length = GetWindowTextW(window, text, 1024);
+    if (length == 2 && text[0] == 0xFFFF) {
+        char number[8];
+        std::snprintf(number, sizeof number, "#%u", static_cast<unsigned>(text[1]));
+        return number;
+    }
+    return utf8Of(text, length);
+}
+
+std::string hexStyle(HWND window) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08lx",
+                  static_cast<unsigned long>(GetWindowLongW(window, GWL_STYLE)));
+    return text;
+}
+
+std::string upperClassName(HWND window) {
+    wchar_t name[64] = L"";
+    const int length = GetClassNameW(window, name, 64);
+    CharUpperBuffW(name, static_cast<DWORD>(length));
+    return utf8Of(name, length);
+}
+
+// The control's window rectangle in the dialog's client area, as the
+// listing shows it.
+std::string placeOf(HWND control, const std::string& className) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    const bool icon = className == "STATIC" &&
+                      (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+                      place.right - place.left == GetSystemMetrics(SM_CXICON) &&
+                      place.bottom - place.top == GetSystemMetrics(SM_CYICON);
+    char text[64];
+    if (icon) {
+        std::snprintf(text, sizeof text, "%ld %ld icon icon", place.left, place.top);
+    } else if (className == "COMBOBOX") {
+        std::snprintf(text, sizeof text, "%ld %ld %ld list", place.left, place.top, place.right);
+    } else {
+        std::snprintf(text, sizeof text, "%ld %ld %ld %ld", place.left, place.top, place.right,
+                      place.bottom);
+    }
+    return text;
+}
+
+INT_PTR CALLBACK inertDialogProc(HWND, UINT, WPARAM, LPARAM) {
+    return FALSE;
+}
+
+void printDialog(const std::wstring& name) {
+    HWND dialog = CreateDialogParamW(module(), name.c_str(), nullptr, inertDialogProc, 0);
+    if (dialog == nullptr) {
+        std::printf("dialog %s not made\n", nameOf(name).c_str());
+        return;
+    }
+    ShowWindow(dialog, SW_HIDE);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    MapWindowPoints(dialog, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT units{0, 0, 4, 8};
+    MapDialogRect(dialog, &units);
+    std::printf("dialog %s %s %ld %ld %ld %ld %ld %ld %s\n", nameOf(name).c_str(),
+                hexStyle(dialog).c_str(), client.left, client.top, client.right - client.left,
+                client.bottom - client.top, units.right, units.bottom, windowText(dialog).c_str());
+    for (HWND control = GetWindow(dialog, GW_CHILD); control != nullptr;
+         control = GetWindow(control, GW_HWNDNEXT)) {
+        const std::string className = upperClassName(control);
+        std::printf("control %s %s %d %s %s %s\n", nameOf(name).c_str(), className.c_str(),
+                    GetDlgCtrlID(control), hexStyle(control).c_str(),
+                    placeOf(control, className).c_str(), windowText(control).c_str());
+    }
+    DestroyWindow(dialog);
+}
+
+void printDialogs() {
+    for (const std::wstring& name : resourceNames(dialogType)) {
+        printDialog(name);
+    }
+}
+
 } // namespace
 
 int main() {
     printStrings();
     printMenus();
     printPictures();
+    printDialogs();
     return 0;
 }
