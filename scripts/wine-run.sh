@@ -11,8 +11,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 export WINEPREFIX="${GLYPHIX_WINEPREFIX:-$root/build/windows-x64/wine-prefix}"
 export WINEDEBUG=-all
-# No prompt to install Wine's .NET and HTML engines, which nobody answers.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No prompt to install Wine's .NET and HTML engines, which nobody answers;
+# the optional library Ctl3D32.Dll is the file the program finds, as on
+# Windows, never Wine's own stand-in under the name of the file found.
+export WINEDLLOVERRIDES="mscoree,mshtml=;ctl3d32=n"
 unset DISPLAY WAYLAND_DISPLAY
 if [ -n "${GLYPHIX_WINE_DISPLAY:-}" ]; then
     export DISPLAY="$GLYPHIX_WINE_DISPLAY"

@@ -69,7 +69,8 @@ bool openWineSession(const std::string& folder, WineSession* session, std::strin
 }
 
 WineRun runUnderWine(const WineSession& session, const std::string& program,
-                     const std::vector<std::string>& arguments, int seconds) {
+                     const std::vector<std::string>& arguments, int seconds,
+                     const std::string& workingFolder) {
     // The output goes to files, not pipes: a process that Wine starts on the
     // side could keep a pipe open after the program has ended.
     const std::string outputPath = session.folder + "/run-" + std::to_string(getpid());
@@ -85,7 +86,8 @@ WineRun runUnderWine(const WineSession& session, const std::string& program,
         const int output = open((outputPath + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errors = open((outputPath + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
-            dup2(errors, STDERR_FILENO) < 0) {
+            dup2(errors, STDERR_FILENO) < 0 ||
+            (!workingFolder.empty() && chdir(workingFolder.c_str()) != 0)) {
             _exit(127);
         }
         execve(GLYPHIX_WINE_RUN, argvPointers.data(), environmentPointers.data());

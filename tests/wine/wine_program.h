@@ -25,9 +25,11 @@ struct WineRun {
 };
 
 // Runs the Windows program `program` (a path here) with `arguments` under
-// Wine, its windows on the session's screen, for at most `seconds`.
+// Wine, its windows on the session's screen, for at most `seconds`; in
+// `workingFolder` (a path here) as its current folder when one is given.
 WineRun runUnderWine(const WineSession& session, const std::string& program,
-                     const std::vector<std::string>& arguments, int seconds);
+                     const std::vector<std::string>& arguments, int seconds,
+                     const std::string& workingFolder = "");
 
 // An absolute path here as the Windows programs name it (drive Z:).
 std::string windowsPathOf(const std::string& path);

@@ -3,14 +3,20 @@
 # and its prefix (GLYPHIX_WINEPREFIX):
 #
 #     wine_session.sh screen-start DIR   an X server of its own (Xvfb on a free
-#                                        display it picks itself) with openbox;
+#                                        display it picks itself) with openbox,
+#                                        which leaves Alt+Space and Alt+F4 to
+#                                        the window, as Windows does (its
+#                                        system menu and close command);
 #                                        leaves its number in DIR/display
 #     wine_session.sh prefix DIR         the prefix made or brought up to date
 #                                        on that display before any test uses
 #                                        it; leaves in DIR appdata and
 #                                        appdata-windows, its application-data
 #                                        folder as a path here and as the
-#                                        Windows programs name it
+#                                        Windows programs name it. As on a
+#                                        current Windows, the system folder
+#                                        holds no Ctl3D32.Dll (Wine's own is
+#                                        taken out of the prefix).
 #     wine_session.sh stop DIR           ends the prefix's processes, then
 #                                        what screen-start started
 #
@@ -47,6 +53,14 @@ preparePrefix() {
     tr -d '\r\n' <"$dir/appdata.raw" >"$dir/appdata"
     rm -f "$dir/appdata.raw"
     awaitFile "$dir/appdata" "the prefix's application-data folder"
+    rm -f "${GLYPHIX_WINEPREFIX:?}"/drive_c/windows/{system32,syswow64}/ctl3d32.dll
+}
+
+# openbox's own configuration without the window manager's bindings of the
+# keys that Windows gives to the active window.
+windowsKeysConfig() {
+    sed -e '/<keybind key="A-space">/,/<\/keybind>/d' -e '/<keybind key="A-F4">/,/<\/keybind>/d' \
+        /etc/xdg/openbox/rc.xml >"$dir/openbox-rc.xml"
 }
 
 stopScreen() {
@@ -72,7 +86,9 @@ startScreen() {
     awaitFile "$dir/display.new" Xvfb
     tr -dc '0-9' <"$dir/display.new" >"$dir/display"
     rm -f "$dir/display.new"
-    DISPLAY=":$(cat "$dir/display")" openbox --sm-disable </dev/null >"$dir/openbox.log" 2>&1 &
+    windowsKeysConfig
+    DISPLAY=":$(cat "$dir/display")" openbox --sm-disable --config-file "$dir/openbox-rc.xml" \
+        </dev/null >"$dir/openbox.log" 2>&1 &
     echo $! >"$dir/openbox.pid"
 }
 

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# glyphix.exe under Wine as its user drives it, on the Wine session's screen
+# (wine_session.sh; openbox there leaves Alt+Space and Alt+F4 to the window,
+# as Windows does): started on an INI file in the application-data folder,
+# its window opens at the saved rectangle, stopped; Alt+Space opens the
+# window's own system menu and 描画開始(&I) starts the animation; メニューの表示(&D)
+# shows the menu bar, whose 背景(&B) and view "50" change the options; Alt+F4
+# closes it, and the file then holds the eight run-time keys. The stand-in
+# Ctl3D32.Dll beside the program is loaded, registered, switched on and
+# unregistered; in a second run, with the stand-in only in the current
+# folder, it is never loaded.
+# Usage: glyphix_session.sh SESSION_DIR GLYPHIX.EXE CTL3D32.DLL
+set -euo pipefail
+session=$(cd "$1" && pwd)
+program=$2
+stand_in=$3
+run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
+work="$session/glyphix-session-$$"
+source "$(dirname "$0")/../e2e/x_session.sh"
+export DISPLAY=":$(cat "$session/display")"
+export GLYPHIX_WINE_DISPLAY="$DISPLAY"
+ini="$(cat "$session/appdata")/GLYPHIX/glyphix.ini"
+trap 'end_session; rm -rf "$work" "$ini"' EXIT
+mkdir -p "$work/program" "$work/current" "$(dirname "$ini")"
+cp "$program" "$work/program/glyphix.exe"
+
+# Starts the program in the current folder; sets viewer and window.
+start_glyphix() {
+    (cd "$work/current" && exec "$run" "$work/program/glyphix.exe") >"$work/glyphix.log" 2>&1 &
+    viewer=$!
+    pids+=($viewer)
+    find_window() {
+        window=$(xdotool search --onlyvisible --name '^GLYPHIX<Win32>$' 2>/dev/null | head -1)
+        [ -n "$window" ]
+    }
+    wait_for 60 find_window || fail "no window of glyphix.exe"
+    timeout 20 xdotool windowactivate --sync "$window" || fail "the window did not become active"
+}
+
+close_glyphix() {
+    xdotool key alt+F4
+    wait_for 30 bash -c "! kill -0 $viewer 2>/dev/null" || fail "glyphix.exe did not end on Alt+F4"
+    wait "$viewer" || fail "glyphix.exe ended with $?"
+}
+
+# The client area on the screen, which the window system's frame surrounds,
+# lies inside the saved rectangle, and the frame is no wider than a frame.
+placed_at() {
+    local left=$1 top=$2 width=$3 height=$4
+    read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
+        /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+    [ "$x" -ge "$left" ] && [ "$y" -ge "$top" ] && [ $((x + w)) -le $((left + width)) ] &&
+        [ $((y + h)) -le $((top + height)) ] && [ "$w" -ge $((width - 20)) ] &&
+        [ "$h" -ge $((height - 60)) ]
+}
+
+# Wine shows a menu as a window of the screen's own: the menus are open
+# while the screen has more windows than the program's own.
+shown_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
+menu_open() { [ "$(shown_windows)" -gt "$base_windows" ]; }
+menu_closed() { [ "$(shown_windows)" -le "$base_windows" ]; }
+
+# Opens a menu with keys $1, then chooses in it with keys $2 and after.
+choose_in_menu() {
+    xdotool key "$1"
+    shift
+    wait_for 10 menu_open || fail "no menu opened"
+    xdotool key "$@"
+    wait_for 10 menu_closed || fail "the menu did not close on $*"
+}
+
+cp "$stand_in" "$work/program/Ctl3D32.Dll"
+printf '[GLYPHIX]\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=480\r\nSCREEN_H=360\r\nBKMODE=1\r\nVIEW=3\r\n' \
+    >"$ini"
+start_glyphix
+base_windows=$(shown_windows)
+placed_at 100 80 480 360 || fail "the window is not at the saved rectangle: $(xwininfo -id "$window")"
+sleep 0.5
+! changes_in "$window" || fail "the picture moves before the animation is started"
+
+choose_in_menu alt+space i # 描画開始(&I)
+wait_for 10 changes_in "$window" || fail "the animation did not start"
+choose_in_menu alt+space d # メニューの表示(&D)
+choose_in_menu alt+o b     # 背景(&B): the desktop instead of black
+choose_in_menu alt+v Down Down Down Down Return # "10" is highlighted first: 50
+wait_for 10 changes_in "$window" || fail "the animation stopped"
+close_glyphix
+
+value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
+for key_value in VIEW=5 BKMODE=0 ZANZOU=0 KAITEN=0 SCREEN_L=100 SCREEN_T=80 SCREEN_W=480 \
+    SCREEN_H=360; do
+    [ "$(value "${key_value%=*}")" = "${key_value#*=}" ] ||
+        fail "${key_value%=*} is '$(value "${key_value%=*}")', not ${key_value#*=}"
+done
+calls=$(tr -d '\r' <"$work/program/ctl3d-calls.txt" | paste -sd,)
+[ "$calls" = "load,register program,subclass program,unregister program,unload" ] ||
+    fail "the stand-in beside the program noted '$calls'"
+
+# The stand-in only in the current folder: never loaded.
+mv "$work/program/Ctl3D32.Dll" "$work/current/Ctl3D32.Dll"
+start_glyphix
+close_glyphix
+[ ! -e "$work/current/ctl3d-calls.txt" ] ||
+    fail "the stand-in in the current folder was loaded: $(cat "$work/current/ctl3d-calls.txt")"
+echo "glyphix.exe session passed"
