@@ -22,14 +22,16 @@ function(glyphix_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# glyphix_fuzz(NAME SOURCE DEPS...): a libFuzzer program, run by CTest for a
-# bounded time on its corpus fuzz/corpus/NAME (new inputs go to a scratch
-# folder in the build tree, never into the source tree).
+# glyphix_fuzz(NAME SOURCE [DICT FILE] DEPS...): a libFuzzer program, run by
+# CTest for a bounded time on its corpus fuzz/corpus/NAME with its dictionary
+# (a file of fuzz/dict), new inputs going to a scratch folder in the build
+# tree, never into the source tree. scripts/fuzz.sh runs the same programs
+# for longer.
 function(glyphix_fuzz name source)
     if(NOT GLYPHIX_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DICT" "DEPS" ${ARGN})
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -40,7 +42,11 @@ function(glyphix_fuzz name source)
     if(NOT DEFINED GLYPHIX_FUZZ_SECONDS)
         set(GLYPHIX_FUZZ_SECONDS 30)
     endif()
+    set(dictionary "")
+    if(ARG_DICT)
+        set(dictionary "-dict=${PROJECT_SOURCE_DIR}/fuzz/dict/${ARG_DICT}")
+    endif()
     add_test(NAME ${name}
         COMMAND ${name} -max_total_time=${GLYPHIX_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096
-                "${scratch}" "${corpus}")
+                ${dictionary} "${scratch}" "${corpus}")
 endfunction()

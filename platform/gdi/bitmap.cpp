@@ -12,7 +12,13 @@ namespace {
 constexpr int64_t maxBitmapSide = 65536;
 constexpr int64_t maxBitmapPixels = int64_t(1) << 27;
 
+int64_t bitmapPixelLimit = maxBitmapPixels;
+
 } // namespace
+
+void gdiSetBitmapPixelLimit(int64_t pixels) {
+    bitmapPixelLimit = pixels > 0 && pixels < maxBitmapPixels ? pixels : maxBitmapPixels;
+}
 
 // The new bitmap's pixels start black. The context only has to be a live one
 // (or null, the screen): every surface has the same 32-bit format.
@@ -20,7 +26,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     if (dc != nullptr && gdiFindDeviceContext(dc) < 0)
         return nullptr;
     if (width <= 0 || height <= 0 || width > maxBitmapSide || height > maxBitmapSide ||
-        int64_t(width) * height > maxBitmapPixels)
+        int64_t(width) * height > bitmapPixelLimit)
         return nullptr;
     uint32_t* pixels = new (std::nothrow) uint32_t[size_t(width) * size_t(height)]();
     if (pixels == nullptr)

@@ -67,6 +67,10 @@ void bumpGeneration(uint32_t& generation) {
 void freeObject(GdiObject& o) {
     if (o.kind == GdiKind::Bitmap)
         delete[] o.pixels;
+    // Assigning a fresh record would keep the string's memory in the table
+    // (a string takes a short one into the room it has); freed objects hold
+    // none.
+    std::string().swap(o.traceLines);
     uint32_t generation = o.generation;
     o = GdiObject{};
     o.generation = generation;
