@@ -1,16 +1,17 @@
 // Arbitrary bytes as the INI file, then the viewer's window creation, its
-// paint and a few timer ticks on a headless window with the drawing recorder
-// on. The input's hash picks the window size (1 to 128 pixels a side), the
-// number of ticks (1 to 16, mostly 1 or 2) and the clock, so one input always runs the same
-// way and the corpus stays plain INI files.
+// paint and timer ticks on a headless window with the drawing recorder on.
+// The input's hash picks the window size (1 to 128 pixels a side), the
+// number of ticks (one or two; one input in eight runs 2 to 16) and the
+// clock, so one input always runs the same way and the corpus stays plain
+// INI files.
 //
-// Every input runs twice, and both runs must draw the same: the same trace
-// and the same pixels in the window. The first run follows another input,
-// the second this one, so state that one run leaves to the next, or that a
-// run reads before setting it, shows as a difference.
+// Every input runs twice, and both runs must draw the same: the same trace,
+// line for line, and the same pixels in the window. The first run follows
+// another input, the second this one, so state that one run leaves to the
+// next, or that a run reads before setting it, shows as a difference.
 //
 // The screen is a small patterned desktop (its snapshot is copied at the
-// window's own position), and bitmaps above 2^20 pixels are refused, as the
+// window's own position), and bitmaps above 2^18 pixels are refused, as the
 // real surface refuses them above 2^27: shapes can make frames of any size,
 // and the refused frame's path runs with the same calls.
 #include "tools/glyphix-render/render_session.h"
@@ -25,7 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -35,8 +36,10 @@ constexpr int screenHeight = 120;
 constexpr int maxWindowSide = 128;
 constexpr int64_t frameBitmapPixelLimit = int64_t(1) << 18;
 
+// A run's drawing: the hash of every trace line, and the window's pixels
+// after the last tick.
 struct Drawing {
-    std::string trace;
+    std::vector<uint64_t> lines;
     std::vector<uint32_t> pixels;
     int lastFrame = 0;
 };
@@ -46,11 +49,10 @@ struct Drawing {
 Drawing* currentDrawing = nullptr;
 
 void keepLine(const char* line, void*) {
-    currentDrawing->trace += line;
-    currentDrawing->trace += '\n';
+    currentDrawing->lines.push_back(
+        inputHash(reinterpret_cast<const uint8_t*>(line), std::strlen(line)));
 }
 
-// The window's pixels after the last tick.
 bool takePixels(int number, HWND window, void* context) {
     Drawing& drawing = *static_cast<Drawing*>(context);
     GdiPixels buffer{};
@@ -72,13 +74,17 @@ void setUpOnce() {
     gdiSetTraceSink(keepLine, nullptr);
 }
 
-// Room for the traces of most inputs from the start: a run that allocates
+// Room for the drawings of most inputs from the start: a run that allocates
 // more than it frees makes libFuzzer look for a leak, which costs more than
 // the run.
-constexpr size_t traceReserve = size_t(1) << 22;
+constexpr size_t linesReserve = size_t(1) << 16;
 
 void draw(const RenderRun& run, Drawing& drawing) {
-    drawing.trace.clear();
+    if (drawing.lines.capacity() < linesReserve) {
+        drawing.lines.reserve(linesReserve);
+        drawing.pixels.reserve(size_t(maxWindowSide) * maxWindowSide);
+    }
+    drawing.lines.clear();
     drawing.pixels.clear();
     drawing.lastFrame = int(run.frames);
     currentDrawing = &drawing;
@@ -86,18 +92,19 @@ void draw(const RenderRun& run, Drawing& drawing) {
         std::abort(); // the off-screen window must always come up
 }
 
-void reportDifference(const Drawing& first, const Drawing& second) {
-    size_t at = 0;
-    while (at < first.trace.size() && at < second.trace.size() &&
-           first.trace[at] == second.trace[at])
-        ++at;
-    size_t line = 1;
-    for (size_t i = 0; i < at; ++i)
-        line += first.trace[i] == '\n';
+void requireSameDrawing(const Drawing& first, const Drawing& second) {
+    if (first.lines == second.lines && first.pixels == second.pixels)
+        return;
+    size_t line = 0;
+    while (line < first.lines.size() && line < second.lines.size() &&
+           first.lines[line] == second.lines[line])
+        ++line;
     std::fprintf(stderr,
-                 "frame check failed: two runs of one input drew differently "
-                 "(traces agree up to line %zu; pixels %s)\n",
-                 line, first.pixels == second.pixels ? "equal" : "differ");
+                 "frame check failed: two runs of one input drew differently (traces of %zu and "
+                 "%zu lines agree up to line %zu; pixels %s)\n",
+                 first.lines.size(), second.lines.size(), line,
+                 first.pixels == second.pixels ? "equal" : "differ");
+    std::abort();
 }
 
 } // namespace
@@ -106,20 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool ready = (setUpOnce(), true);
     (void)ready;
     static Drawing first, second;
-    if (first.trace.capacity() < traceReserve) {
-        for (Drawing* drawing : {&first, &second}) {
-            drawing->trace.reserve(traceReserve);
-            drawing->pixels.reserve(size_t(maxWindowSide) * maxWindowSide);
-        }
-    }
 
     HashPicks pick(inputHash(data, size));
     RenderRun run;
     run.width = 1 + int(pick.below(maxWindowSide));
     run.height = 1 + int(pick.below(maxWindowSide));
-    // Mostly a few ticks; one input in eight runs long enough for the row to
-    // travel and bounce.
-    run.frames = 1 + (pick.below(8) == 0 ? pick.below(16) : pick.below(2));
+    run.frames = pick.below(8) == 0 ? 2 + pick.below(15) : 1 + pick.below(2);
     run.clockGiven = true;
     run.clockStart = pick.below(UINT32_MAX);
     run.clockStep = pick.below(4) == 0 ? pick.below(UINT32_MAX) : pick.below(200);
@@ -127,9 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     putScratchProfile(data, size);
     draw(run, first);
     draw(run, second);
-    if (first.trace != second.trace || first.pixels != second.pixels) {
-        reportDifference(first, second);
-        std::abort();
-    }
+    requireSameDrawing(first, second);
     return 0;
 }

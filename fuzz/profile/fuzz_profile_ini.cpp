@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,13 @@ void readIntoEveryBuffer() {
         DWORD got = GetPrivateProfileStringA(section, nullptr, "", small, sizeof small, fileName);
         check(got < sizeof small && small[got] == '\0', "key list within the buffer");
     }
+    // A list ends with two zeros: the last name's and one more (the first
+    // two bytes of an empty list; the last two of a list cut to the buffer).
     DWORD got = GetPrivateProfileStringA(nullptr, nullptr, "", large, sizeof large, fileName);
-    check(got + 1 < sizeof large && large[got] == '\0' && large[got == 0 ? 1 : got - 1] == '\0',
-          "section list ends with two zeros");
+    bool twoZeros = got < sizeof large && large[got] == '\0' &&
+                    ((got == 0 && large[1] == '\0') || (got > 0 && large[got - 1] == '\0') ||
+                     (got == sizeof large - 2 && large[got + 1] == '\0'));
+    check(twoZeros, "section list ends with two zeros");
 }
 
 bool isBlank(char c) {
@@ -104,8 +109,13 @@ struct SectionView {
 };
 using FileView = std::map<std::string, SectionView>;
 
+// The view holds the values of the first 256 keys: enough for every file a
+// user has, and it keeps a run's cost bounded on files of thousands of lines.
+constexpr int viewedValues = 256;
+
 FileView viewOfFile() {
     FileView view;
+    int values = 0;
     for (const std::string& section : nameList(nullptr)) {
         auto [entry, fresh] = view.try_emplace(folded(section));
         if (!fresh)
@@ -113,7 +123,9 @@ FileView viewOfFile() {
         entry->second.name = section;
         for (const std::string& key : nameList(section.c_str())) {
             entry->second.keys.push_back(key);
-            entry->second.values.try_emplace(folded(key), readValue(section, key));
+            if (values < viewedValues &&
+                entry->second.values.try_emplace(folded(key), readValue(section, key)).second)
+                ++values;
         }
     }
     return view;
@@ -211,9 +223,11 @@ Change pickChange(const FileView& view, HashPicks& pick) {
         const SectionView* from =
             sections.empty() ? nullptr : sections[pick.below(uint32_t(sections.size()))];
         const std::string* other = from ? pickFrom(from->keys, pick) : nullptr;
-        std::string candidate = other ? from->values.at(folded(*other)) : std::string();
-        if (readsBackAsWritten(candidate))
-            change.value = candidate;
+        if (other != nullptr) {
+            auto viewed = from->values.find(folded(*other));
+            if (viewed != from->values.end() && readsBackAsWritten(viewed->second))
+                change.value = viewed->second;
+        }
     }
     uint32_t kind = pick.below(8);
     change.deleteKey = kind == 6;
@@ -229,20 +243,21 @@ BOOL applyChange(const Change& change) {
 
 // What the reads must see after the change: the view before, with the
 // changed key's new value or without what was deleted.
-void checkView(const FileView& before, const FileView& after, const Change& change) {
+void checkView(const FileView& before, const Change& change) {
     std::string changedSection = folded(change.section);
     std::string changedKey = folded(change.key);
+    std::set<std::string> sectionsAfter;
+    for (const std::string& section : nameList(nullptr))
+        sectionsAfter.insert(folded(section));
     for (const auto& [name, section] : before) {
         if (change.deleteSection && name == changedSection)
             continue; // a later section of that name may show now
-        auto found = after.find(name);
-        check(found != after.end(), "another section is still there");
+        check(sectionsAfter.count(name) != 0, "another section is still there");
         for (const auto& [key, value] : section.values) {
             if (name == changedSection && key == changedKey)
                 continue;
-            auto kept = found->second.values.find(key);
-            check(kept != found->second.values.end() && kept->second == value,
-                  "another key reads as before");
+            // Looked up by the folded name, which the layer takes for the same.
+            check(readValue(section.name, key) == value, "another key reads as before");
         }
     }
     if (!change.deleteKey && !change.deleteSection)
@@ -312,7 +327,7 @@ std::string changeAndCheck(HashPicks& pick, const std::string& tail) {
         reportFailureContext = nullptr;
         return {};
     }
-    checkView(before, viewOfFile(), change);
+    checkView(before, change);
     checkBytes(bytesBefore, bytesAfter, change, sectionWasThere, tailSeen ? tail : std::string());
     reportFailureContext = nullptr;
     return change.section;

@@ -85,8 +85,12 @@ void gdiSetTraceSink(GdiTraceSink sink, void* context) {
     traceContext = context;
     gdiTraceActive = sink != nullptr;
     // A new recording starts clean: nothing held from before is written.
-    for (int i = 0; i < gdiObjectCapacity; ++i)
-        std::string().swap(gdiObjectAt(i).traceLines);
+    // Only live bitmaps hold lines; freed records hold no memory.
+    for (int i = 0; i < gdiObjectCapacity; ++i) {
+        std::string& held = gdiObjectAt(i).traceLines;
+        if (!held.empty())
+            std::string().swap(held);
+    }
 }
 
 void gdiTraceMark(const char* line) {
