@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Builds the viewer and shows what it does. Until the viewer's own window
-# exists, this renders its start with glyphix-render into an animated GIF:
-# the settings and shapes of the user's glyphix.ini
+# Builds the viewer and starts it on the user's display, with the settings
+# and shapes of the user's glyphix.ini
 # (${XDG_CONFIG_HOME:-~/.config}/glyphix/glyphix.ini; the defaults and the
-# built-in shapes without one), 40 ticks, which at the default step of 9
-# degrees are one whole turn, so the loop has no jump.
+# built-in shapes without one). The animation starts from the system menu:
+# right click in the window, the Menu key or Shift+F10, then 描画開始.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j "$(nproc)" --target glyphix-render
-out="$PWD/build/default/glyphix-start.gif"
-build/default/tools/glyphix-render/glyphix-render --frames 40 --gif "$out"
-echo "the viewer's start is in $out"
+cmake --build --preset default -j "$(nproc)" --target glyphix
+exec build/default/programs/glyphix/glyphix

@@ -101,10 +101,16 @@ std::string readValue(const std::string& section, const std::string& key) {
 }
 
 // What the reads see of the file: per section name (first of its spelling),
-// the name as listed and each key's value, keys by folded name.
+// the name as listed and each key's value, keys by folded name. Reads use
+// the names as listed: the layer's own comparison knows two-byte characters,
+// whose second byte is no letter, and folding is only coarser than it.
+struct KeyView {
+    std::string name; // as listed
+    std::string value;
+};
 struct SectionView {
     std::string name;
-    std::map<std::string, std::string> values;
+    std::map<std::string, KeyView> values;
     std::vector<std::string> keys; // as listed
 };
 using FileView = std::map<std::string, SectionView>;
@@ -124,7 +130,8 @@ FileView viewOfFile() {
         for (const std::string& key : nameList(section.c_str())) {
             entry->second.keys.push_back(key);
             if (values < viewedValues &&
-                entry->second.values.try_emplace(folded(key), readValue(section, key)).second)
+                entry->second.values.try_emplace(folded(key), KeyView{key, readValue(section, key)})
+                    .second)
                 ++values;
         }
     }
@@ -225,8 +232,8 @@ Change pickChange(const FileView& view, HashPicks& pick) {
         const std::string* other = from ? pickFrom(from->keys, pick) : nullptr;
         if (other != nullptr) {
             auto viewed = from->values.find(folded(*other));
-            if (viewed != from->values.end() && readsBackAsWritten(viewed->second))
-                change.value = viewed->second;
+            if (viewed != from->values.end() && readsBackAsWritten(viewed->second.value))
+                change.value = viewed->second.value;
         }
     }
     uint32_t kind = pick.below(8);
@@ -241,6 +248,13 @@ BOOL applyChange(const Change& change) {
     return WritePrivateProfileStringA(change.section.c_str(), key, value, fileName);
 }
 
+void printEscaped(const char* what, const std::string& text) {
+    std::fprintf(stderr, "%s: \"", what);
+    for (unsigned char c : text)
+        std::fprintf(stderr, c >= 0x20 && c < 0x7f && c != '\\' ? "%c" : "\\x%02x", c);
+    std::fprintf(stderr, "\"\n");
+}
+
 // What the reads must see after the change: the view before, with the
 // changed key's new value or without what was deleted.
 void checkView(const FileView& before, const Change& change) {
@@ -253,11 +267,17 @@ void checkView(const FileView& before, const Change& change) {
         if (change.deleteSection && name == changedSection)
             continue; // a later section of that name may show now
         check(sectionsAfter.count(name) != 0, "another section is still there");
-        for (const auto& [key, value] : section.values) {
+        for (const auto& [key, viewed] : section.values) {
             if (name == changedSection && key == changedKey)
                 continue;
-            // Looked up by the folded name, which the layer takes for the same.
-            check(readValue(section.name, key) == value, "another key reads as before");
+            std::string now = readValue(section.name, viewed.name);
+            if (now != viewed.value) {
+                printEscaped("other section", section.name);
+                printEscaped("other key", viewed.name);
+                printEscaped("read before", viewed.value);
+                printEscaped("read after", now);
+            }
+            check(now == viewed.value, "another key reads as before");
         }
     }
     if (!change.deleteKey && !change.deleteSection)
@@ -272,13 +292,6 @@ void checkView(const FileView& before, const Change& change) {
         check(readsAsMissing(change.section, change.key.c_str()) || lines > 1,
               "deleted key reads as missing");
     }
-}
-
-void printEscaped(const char* what, const std::string& text) {
-    std::fprintf(stderr, "%s: \"", what);
-    for (unsigned char c : text)
-        std::fprintf(stderr, c >= 0x20 && c < 0x7f && c != '\\' ? "%c" : "\\x%02x", c);
-    std::fprintf(stderr, "\"\n");
 }
 
 // The change being checked and the file before it, for the failure report.

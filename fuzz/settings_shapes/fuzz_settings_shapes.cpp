@@ -61,8 +61,8 @@ void requireSlotInModel(int s) {
     }
     for (int k = 1; k <= points; ++k) {
         require(covered[k], "every point in a contour");
-        require(scene.outlineX[s][k] >= -shapeCoordinateLimit &&
-                    scene.outlineY[s][k] >= -shapeCoordinateLimit,
+        require(scene.outlineX[s][k] >= shapeCoordinateMinimum &&
+                    scene.outlineY[s][k] >= shapeCoordinateMinimum,
                 "coordinates the normalisation can order");
     }
 }

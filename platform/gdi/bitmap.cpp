@@ -6,10 +6,11 @@
 
 namespace {
 
-// Bounds that keep a bitmap's byte size and every index into it well inside
-// 64-bit arithmetic and the memory of the machine: 65536 pixels a side and
-// 2^27 pixels (512 MiB) in all, more than any screen the viewer meets.
-constexpr int64_t maxBitmapSide = 65536;
+// A screen-compatible bitmap is limited by the memory it needs, not by the
+// length of a side: at most 2^27 pixels (512 MiB), more than any screen the
+// viewer meets. A frame 100000 pixels wide and 90 high is made; one as wide
+// and 2000 high is refused. Every index into a bitmap stays far inside 64-bit
+// arithmetic.
 constexpr int64_t maxBitmapPixels = int64_t(1) << 27;
 
 int64_t bitmapPixelLimit = maxBitmapPixels;
@@ -25,8 +26,7 @@ void gdiSetBitmapPixelLimit(int64_t pixels) {
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     if (dc != nullptr && gdiFindDeviceContext(dc) < 0)
         return nullptr;
-    if (width <= 0 || height <= 0 || width > maxBitmapSide || height > maxBitmapSide ||
-        int64_t(width) * height > bitmapPixelLimit)
+    if (width <= 0 || height <= 0 || int64_t(width) * height > bitmapPixelLimit)
         return nullptr;
     uint32_t* pixels = new (std::nothrow) uint32_t[size_t(width) * size_t(height)]();
     if (pixels == nullptr)

@@ -2,6 +2,7 @@
 // Each reports itself to the recorder (when on) and then draws, clipped to the
 // context's bitmap.
 #include "platform/gdi/block_copy.h"
+#include "platform/gdi/drawn_bounds.h"
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/scan_fill.h"
@@ -31,11 +32,12 @@ BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
     int index = gdiFindDeviceContext(dcHandle);
     if (index < 0 || points == nullptr || count < 2)
         return FALSE;
-    const GdiDeviceContext& dc = gdiDeviceContextAt(index);
+    GdiDeviceContext& dc = gdiDeviceContextAt(index);
     const GdiObject& brush = gdiObjectAt(dc.brush);
     const GdiObject& pen = gdiObjectAt(dc.pen);
     if (gdiTraceOn())
         gdiTracePolygon(index, brush.colour, points, count);
+    gdiNoteDrawnPoints(dc, points, count);
     RasterTarget target = targetOf(dc);
     bool filled = true;
     if (!brush.paintsNothing)
@@ -50,13 +52,14 @@ BOOL PaintRgn(HDC dcHandle, HRGN regionHandle) {
     int region = gdiFindObject(regionHandle, GdiKind::Region);
     if (index < 0 || region < 0)
         return FALSE;
-    const GdiDeviceContext& dc = gdiDeviceContextAt(index);
+    GdiDeviceContext& dc = gdiDeviceContextAt(index);
     const GdiObject& brush = gdiObjectAt(dc.brush);
     if (gdiTraceOn())
         gdiTraceRegion(index, brush.colour, region);
     if (brush.paintsNothing)
         return TRUE;
     const GdiObject& r = gdiObjectAt(region);
+    gdiNoteDrawnPoints(dc, r.region.points(), r.region.pointCount);
     return gdiFillContours(targetOf(dc), r.region.points(), r.region.counts(),
                            r.region.contourCount, r.regionMode, brush.pixel)
                ? TRUE
@@ -72,6 +75,8 @@ BOOL LineTo(HDC dcHandle, int x, int y) {
     POINT to{x, y};
     if (gdiTraceOn())
         gdiTraceLine(index, from, to);
+    POINT ends[2] = {from, to};
+    gdiNoteDrawnPoints(dc, ends, 2);
     const GdiObject& pen = gdiObjectAt(dc.pen);
     if (!pen.paintsNothing)
         gdiRasterLine(targetOf(dc), from.x, from.y, to.x, to.y, pen.pixel);
@@ -90,6 +95,7 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
         return FALSE;
     if (gdiTraceOn())
         gdiTraceCopy(dest, x, y, width, height, source, sourceX, sourceY);
+    gdiNoteDrawn(gdiDeviceContextAt(dest), x, y, int64_t{x} + width, int64_t{y} + height);
     gdiCopyBlock(targetOf(gdiDeviceContextAt(dest)), x, y, width, height,
                  targetOf(gdiDeviceContextAt(source)), sourceX, sourceY);
     return TRUE;

@@ -189,6 +189,7 @@ void gdiFreeDeviceContext(int index) {
     gdiReleaseObject(dc.bitmap);
     gdiReleaseObject(dc.brush);
     gdiReleaseObject(dc.pen);
+    std::string().swap(dc.traceLines); // as freeObject: no memory left in the table
     uint32_t generation = dc.generation;
     dc = GdiDeviceContext{};
     dc.generation = generation;

@@ -75,6 +75,15 @@ struct GdiDeviceContext {
     int64_t originY = 0;
     POINT current = {0, 0};
     char traceName[32] = {};
+    // Window contexts: the part of the target bitmap drawn since the bounds
+    // were last taken, [left, right) x [top, bottom), empty when left >= right.
+    int64_t drawnLeft = 0;
+    int64_t drawnTop = 0;
+    int64_t drawnRight = 0;
+    int64_t drawnBottom = 0;
+    // Recorded drawing on the shared 1 x 1 bitmap, which every fresh memory
+    // context holds: kept with the context, since the bitmap is everyone's.
+    std::string traceLines;
 };
 
 constexpr int gdiObjectCapacity = 4096;

@@ -33,6 +33,16 @@ bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
 HDC gdiCreateWindowDC(HBITMAP target, int originX, int originY);
 void gdiDeleteWindowDC(HDC dc);
 
+// Whether a window context draws on `target`.
+bool gdiDrawsOn(HDC dc, HBITMAP target);
+
+// The part of its target bitmap that a window context's drawing calls have
+// covered since the last call (target coordinates, clipped to the bitmap), so
+// that only that part is put on screen; the bounds start empty again. False,
+// with *drawn empty, when nothing was drawn or the context is not a window
+// context.
+bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
+
 // Lowers the largest bitmap that CreateCompatibleBitmap makes, in pixels
 // (2^27 by default, which is also the most it can be; 0 restores it), for a
 // program that must stay small and quick whatever it draws, such as a fuzz

@@ -45,19 +45,24 @@ void emit(const char* line) {
     traceSink(line, traceContext);
 }
 
-// A window context's line is written now; a memory context's line waits with
-// its bitmap until the bitmap is shown in a window. Lines drawn on the shared
-// 1 x 1 bitmap of fresh contexts are not held: it is never a frame, and
-// holding them would grow without end.
+// The lines a memory context's drawing waits in: those of its bitmap, or,
+// while it holds the shared 1 x 1 bitmap (a frame whose own bitmap could not
+// be made), its own, which go when the context is deleted.
+std::string& heldLinesOf(GdiDeviceContext& context) {
+    if (context.bitmap == gdiDefaultBitmapIndex)
+        return context.traceLines;
+    return gdiObjectAt(context.bitmap).traceLines;
+}
+
+// A window context's line is written now; a memory context's line waits
+// until its frame is shown in a window.
 void route(int dc) {
-    const GdiDeviceContext& context = gdiDeviceContextAt(dc);
+    GdiDeviceContext& context = gdiDeviceContextAt(dc);
     if (context.kind == GdiKind::WindowDC) {
         emit(lineText.c_str());
         return;
     }
-    if (context.bitmap == gdiDefaultBitmapIndex)
-        return;
-    std::string& held = gdiObjectAt(context.bitmap).traceLines;
+    std::string& held = heldLinesOf(context);
     held.append(lineText);
     held.push_back('\n');
 }
@@ -73,9 +78,18 @@ void writeHeldLines(std::string& held) {
     held.clear();
 }
 
-bool isWholeBitmap(int dc, int x, int y, int width, int height) {
-    const GdiObject& bitmap = gdiObjectAt(gdiDeviceContextAt(dc).bitmap);
-    return x == 0 && y == 0 && width == bitmap.width && height == bitmap.height;
+// Whether a block copied from a memory context shows its frame: the whole
+// bitmap from (0, 0). A context still holding the shared 1 x 1 bitmap shows a
+// frame whose bitmap could not be made, a block of any size from (0, 0): the
+// size the frame was asked for, of which the copy takes the one pixel there.
+bool showsFrame(int dc, int x, int y, int width, int height) {
+    const GdiDeviceContext& context = gdiDeviceContextAt(dc);
+    if (x != 0 || y != 0)
+        return false;
+    if (context.bitmap == gdiDefaultBitmapIndex)
+        return width >= 1 && height >= 1;
+    const GdiObject& bitmap = gdiObjectAt(context.bitmap);
+    return width == bitmap.width && height == bitmap.height;
 }
 
 } // namespace
@@ -85,9 +99,14 @@ void gdiSetTraceSink(GdiTraceSink sink, void* context) {
     traceContext = context;
     gdiTraceActive = sink != nullptr;
     // A new recording starts clean: nothing held from before is written.
-    // Only live bitmaps hold lines; freed records hold no memory.
+    // Only live records hold lines; freed ones hold no memory.
     for (int i = 0; i < gdiObjectCapacity; ++i) {
         std::string& held = gdiObjectAt(i).traceLines;
+        if (!held.empty())
+            std::string().swap(held);
+    }
+    for (int i = 0; i < gdiDeviceContextCapacity; ++i) {
+        std::string& held = gdiDeviceContextAt(i).traceLines;
         if (!held.empty())
             std::string().swap(held);
     }
@@ -138,21 +157,21 @@ void gdiTraceLine(int dc, POINT from, POINT to) {
 
 // A copy names its source: "copy NAME" for a named context, "copy window"
 // for a window's context, and "copy memory" for any other memory context,
-// except that the whole of a memory bitmap copied to a window writes the
-// "frame" line and then the lines held for the bitmap.
+// except that a memory context's frame copied to a window writes the "frame"
+// line and then the lines held for it.
 void gdiTraceCopy(int dest, int x, int y, int width, int height, int source, int sourceX,
                   int sourceY) {
-    const GdiDeviceContext& from = gdiDeviceContextAt(source);
+    GdiDeviceContext& from = gdiDeviceContextAt(source);
     const GdiDeviceContext& to = gdiDeviceContextAt(dest);
     if (from.traceName[0] == '\0' && from.kind == GdiKind::MemoryDC &&
-        to.kind == GdiKind::WindowDC && isWholeBitmap(source, sourceX, sourceY, width, height)) {
+        to.kind == GdiKind::WindowDC && showsFrame(source, sourceX, sourceY, width, height)) {
         lineText.assign("frame");
         appendNumber(width);
         appendNumber(height);
         appendNumber(x);
         appendNumber(y);
         emit(lineText.c_str());
-        writeHeldLines(gdiObjectAt(from.bitmap).traceLines);
+        writeHeldLines(heldLinesOf(from));
         return;
     }
     lineText.assign("copy ");

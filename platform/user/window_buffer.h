@@ -17,3 +17,7 @@ void releaseBackBuffer(UserWindow& window);
 
 // Releases every context handed out for this window.
 void releaseWindowDCs(HWND window);
+
+// Puts on screen what the contexts still handed out have drawn on shown
+// windows since their drawing was last presented.
+void userFlushDrawing();

@@ -37,6 +37,7 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass) {
         entry.procedure = windowClass->lpfnWndProc;
         entry.instance = windowClass->hInstance;
         entry.background = windowClass->hbrBackground;
+        entry.cursor = windowClass->hCursor;
         // Atoms of registered classes lie in 0xC000..0xFFFF.
         return static_cast<ATOM>(0xC000 + i);
     }

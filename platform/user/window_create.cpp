@@ -1,4 +1,8 @@
 // Window creation and destruction, visibility.
+#include "platform/user/message_queue.h"
+#include "platform/user/presenter.h"
+#include "platform/user/system_menu.h"
+#include "platform/user/timers.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_geometry.h"
 
@@ -29,11 +33,69 @@ DWORD effectiveStyle(DWORD style) {
     return style & ~static_cast<DWORD>(WS_VISIBLE);
 }
 
+// As in Windows: a window takes its timers, its posted messages and its
+// menus with it.
 void freeRecord(UserWindow& record) {
     HWND handle = windowHandle(record);
+    killWindowTimers(handle);
+    dropWindowMessages(handle);
+    DestroyMenu(record.menu);
+    record.menu = nullptr;
+    dropSystemMenu(record);
     releaseWindowDCs(handle);
     releaseBackBuffer(record);
+    record.caption.clear();
     record.used = false;
+}
+
+bool minimizes(int command) {
+    return command == SW_MINIMIZE || command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
+}
+
+bool restores(int command) {
+    return command == SW_RESTORE || command == SW_SHOWNORMAL || command == SW_SHOWDEFAULT;
+}
+
+// Without a window system a maximised window covers the screen with its
+// client area and caption, its sizing frame just outside the screen's edges.
+void maximizeHeadless(HWND handle, UserWindow& window) {
+    window.normalRect = window.windowRect;
+    NonClientInsets frame = windowInsets(window);
+    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    MoveWindow(handle, -frame.left, -frame.bottom, screenWidth + frame.left + frame.right,
+               screenHeight + 2 * frame.bottom, FALSE);
+}
+
+void restoreHeadless(HWND handle, const UserWindow& window) {
+    const RECT& normal = window.normalRect;
+    MoveWindow(handle, normal.left, normal.top, normal.right - normal.left,
+               normal.bottom - normal.top, FALSE);
+}
+
+// The new minimised and maximised state for a show command.
+void changeState(HWND handle, UserWindow& window, int command) {
+    const bool headless = userPresenter() == nullptr;
+    if (minimizes(command)) {
+        window.minimized = true;
+        return;
+    }
+    bool wasMinimized = window.minimized;
+    window.minimized = false;
+    if (command == SW_MAXIMIZE && !window.maximized) {
+        window.maximized = true;
+        if (headless) {
+            maximizeHeadless(handle, window);
+        }
+    } else if (restores(command) && window.maximized && !wasMinimized) {
+        window.maximized = false;
+        if (headless) {
+            restoreHeadless(handle, window);
+        }
+    }
+    if (wasMinimized) {
+        InvalidateRect(handle, nullptr, TRUE);
+    }
 }
 
 } // namespace
@@ -54,6 +116,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record->style = effectiveStyle(style);
     record->exStyle = exStyle;
     record->menu = menu;
+    record->caption = windowName != nullptr ? windowName : "";
     if (x == static_cast<int>(CW_USEDEFAULT)) {
         x = 0;
         y = 0;
@@ -63,7 +126,15 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         height = defaultHeight;
     }
     placeWindow(*record, x, y, width, height);
+    record->normalRect = record->windowRect;
     HWND handle = windowHandle(*record);
+    if (const UserPresenter* presenter = userPresenter()) {
+        // The window system may tell its real frame here: the client area
+        // follows it before the procedure sees its first message.
+        presenter->windowCreated(handle);
+        placeWindow(*record, x, y, width, height);
+        presenter->windowPlaced(handle);
+    }
 
     CREATESTRUCTA create{
         param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
@@ -95,6 +166,9 @@ BOOL DestroyWindow(HWND handle) {
     }
     window->destroying = true;
     window->visible = false;
+    if (const UserPresenter* presenter = userPresenter()) {
+        presenter->windowDestroyed(handle);
+    }
     SendMessageA(handle, WM_DESTROY, 0, 0);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
     window = findWindow(handle);
@@ -120,12 +194,29 @@ BOOL ShowWindow(HWND handle, int command) {
     }
     bool wasVisible = window->visible;
     bool show = command != SW_HIDE;
+    bool wasMinimized = window->minimized;
     if (show != wasVisible) {
         window->visible = show;
         SendMessageA(handle, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        window = findWindow(handle);
+        if (window == nullptr) {
+            return wasVisible ? TRUE : FALSE;
+        }
         if (show) {
             InvalidateRect(handle, nullptr, TRUE);
         }
+    }
+    if (show) {
+        changeState(handle, *window, command);
+    }
+    if (const UserPresenter* presenter = userPresenter()) {
+        presenter->windowShown(handle, command);
+    }
+    window = findWindow(handle);
+    // Maximising and restoring move the window, which reports its new size;
+    // minimising and coming back change no rectangle and are told here.
+    if (window != nullptr && window->minimized != wasMinimized) {
+        reportPlacement(handle, true, false);
     }
     return wasVisible ? TRUE : FALSE;
 }

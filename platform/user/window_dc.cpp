@@ -2,6 +2,7 @@
 // buffer, or over the screen for a window that is not shown (so a hidden
 // window's context reads the desktop behind its client area).
 #include "platform/gdi/surface.h"
+#include "platform/user/presenter.h"
 #include "platform/user/screen.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_geometry.h"
@@ -31,9 +32,26 @@ HDC handOut(HWND window, HBITMAP target, int originX, int originY) {
     return nullptr;
 }
 
+// What a context drew on a shown window's back buffer goes on screen, that
+// part alone. A context over the screen (a hidden window's) shows nothing.
+void presentDrawing(const HandedOutDC& entry) {
+    RECT drawn{};
+    if (!gdiTakeDrawnBounds(entry.dc, &drawn)) {
+        return;
+    }
+    const UserWindow* window = findWindow(entry.window);
+    const UserPresenter* presenter = userPresenter();
+    if (window == nullptr || presenter == nullptr || !window->visible ||
+        !gdiDrawsOn(entry.dc, window->backBuffer)) {
+        return;
+    }
+    presenter->present(entry.window, drawn);
+}
+
 // The context holds its target bitmap: a back buffer or screen deleted while
 // the context was out is freed here, with the last context over it.
 void release(HandedOutDC& entry) {
+    presentDrawing(entry);
     gdiDeleteWindowDC(entry.dc);
     entry = HandedOutDC{};
 }
@@ -48,7 +66,28 @@ void releaseWindowDCs(HWND window) {
     }
 }
 
+void userFlushDrawing() {
+    for (const HandedOutDC& entry : handedOut) {
+        if (entry.dc != nullptr) {
+            presentDrawing(entry);
+        }
+    }
+}
+
+// As in Windows: the context of a hidden window, and the screen's own, read
+// what the screen shows now.
+void refreshScreen() {
+    const UserPresenter* presenter = userPresenter();
+    if (presenter != nullptr && presenter->readScreen != nullptr) {
+        presenter->readScreen();
+    }
+}
+
 HDC GetDC(HWND handle) {
+    const UserWindow* target = findWindow(handle);
+    if (handle == nullptr || (target != nullptr && !target->visible)) {
+        refreshScreen();
+    }
     // Making the screen first also settles the size GetDeviceCaps reports.
     HBITMAP screen = userScreenBitmap();
     if (handle == nullptr) {

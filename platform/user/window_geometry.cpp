@@ -1,5 +1,6 @@
 // Window and client rectangles: MoveWindow, GetWindowRect, GetClientRect.
 #include "platform/user/window_geometry.h"
+#include "platform/user/presenter.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_metrics.h"
 
@@ -13,19 +14,10 @@ int clampInt(int value, int low, int high) {
 
 } // namespace
 
-NonClientInsets nonClientInsets(DWORD style, bool hasMenu) {
-    int edge = 0;
-    if (style & WS_THICKFRAME) {
-        edge = frameThickness;
-    } else if (style & WS_BORDER) {
-        edge = borderThickness;
-    }
-    NonClientInsets insets{edge, edge, edge, edge};
-    if ((style & WS_CAPTION) == WS_CAPTION) {
-        insets.top += captionHeight;
-    }
-    if (hasMenu) {
-        insets.top += menuBarHeight;
+NonClientInsets windowInsets(const UserWindow& window) {
+    NonClientInsets insets = window.frameKnown ? window.frame : frameInsetsForStyle(window.style);
+    if (window.menu != nullptr) {
+        insets.top += currentMenuBarHeight();
     }
     return insets;
 }
@@ -37,7 +29,7 @@ void placeWindow(UserWindow& window, int x, int y, int width, int height) {
     height = clampInt(height, 0, maxWindowExtent);
     window.windowRect = RECT{x, y, x + width, y + height};
 
-    NonClientInsets insets = nonClientInsets(window.style, window.menu != nullptr);
+    NonClientInsets insets = windowInsets(window);
     int clientLeft = x + insets.left;
     int clientTop = y + insets.top;
     // A window smaller than its frame has an empty client area at the
@@ -56,10 +48,38 @@ int clientHeight(const UserWindow& window) {
     return window.clientRect.bottom - window.clientRect.top;
 }
 
+void invalidateAfterResize(HWND handle, int oldWidth, int oldHeight) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr) {
+        return;
+    }
+    int width = clientWidth(*window);
+    int height = clientHeight(*window);
+    UINT classStyle = userClasses[window->classIndex].style;
+    // As in Windows: a class with CS_HREDRAW or CS_VREDRAW is redrawn whole
+    // when its width or height changes; otherwise only what the window gained.
+    if (((classStyle & CS_HREDRAW) && width != oldWidth) ||
+        ((classStyle & CS_VREDRAW) && height != oldHeight)) {
+        InvalidateRect(handle, nullptr, TRUE);
+        return;
+    }
+    if (width > oldWidth) {
+        RECT strip{oldWidth, 0, width, height};
+        InvalidateRect(handle, &strip, TRUE);
+    }
+    if (height > oldHeight) {
+        RECT strip{0, oldHeight, width, height};
+        InvalidateRect(handle, &strip, TRUE);
+    }
+}
+
 void reportPlacement(HWND handle, bool size, bool move) {
     const UserWindow* window = findWindow(handle);
     if (window != nullptr && size) {
-        SendMessageA(handle, WM_SIZE, SIZE_RESTORED,
+        WPARAM kind = window->minimized   ? SIZE_MINIMIZED
+                      : window->maximized ? SIZE_MAXIMIZED
+                                          : SIZE_RESTORED;
+        SendMessageA(handle, WM_SIZE, kind,
                      MAKELPARAM(clientWidth(*window), clientHeight(*window)));
         window = findWindow(handle);
     }
@@ -90,7 +110,11 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
                      placed.right - placed.left,
                      placed.bottom - placed.top,
                      flags};
+    if (const UserPresenter* presenter = userPresenter()) {
+        presenter->windowPlaced(handle);
+    }
     SendMessageA(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&result));
+    // As in Windows: without repainting (SWP_NOREDRAW) nothing is invalidated.
     if (repaint) {
         InvalidateRect(handle, nullptr, TRUE);
     }

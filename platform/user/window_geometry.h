@@ -4,9 +4,17 @@
 
 #include "platform/user/window_store.h"
 
+// How far the client area lies inside the outer rectangle: the frame, and
+// the menu bar when the window has one.
+NonClientInsets windowInsets(const UserWindow& window);
+
 void placeWindow(UserWindow& window, int x, int y, int width, int height);
 int clientWidth(const UserWindow& window);
 int clientHeight(const UserWindow& window);
+
+// After the client area went from oldWidth x oldHeight to its present size:
+// invalidates what the class asks to be redrawn.
+void invalidateAfterResize(HWND handle, int oldWidth, int oldHeight);
 
 // Tells the window's procedure where it now lies: WM_SIZE with the client
 // size, then (if the window still exists) WM_MOVE with the client origin;

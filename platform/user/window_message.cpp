@@ -1,6 +1,68 @@
 // Delivering a message to a window's procedure, and the default handling of
 // the messages that the layer itself depends on.
+#include "platform/user/menu_tracking.h"
+#include "platform/user/presenter.h"
 #include "platform/user/window_geometry.h"
+
+#include <cstdint>
+
+namespace {
+
+// Where a menu asked for from the keyboard opens: the client area's top left.
+POINT clientOrigin(HWND handle) {
+    const UserWindow* window = findWindow(handle);
+    return window != nullptr ? POINT{window->clientRect.left, window->clientRect.top} : POINT{0, 0};
+}
+
+void openSystemMenuAt(HWND handle, LPARAM point) {
+    POINT at = clientOrigin(handle);
+    if (point != static_cast<LPARAM>(-1)) {
+        at = POINT{static_cast<int16_t>(LOWORD(point)), static_cast<int16_t>(HIWORD(point))};
+    }
+    trackSystemMenu(handle, at.x, at.y);
+}
+
+// The standard system commands, as the system menu's entries and keys give them.
+void systemCommand(HWND handle, WPARAM command, LPARAM lParam) {
+    const UserPresenter* presenter = userPresenter();
+    switch (command & 0xFFF0) {
+    case SC_CLOSE:
+        SendMessageA(handle, WM_CLOSE, 0, 0);
+        break;
+    case SC_MINIMIZE:
+        ShowWindow(handle, SW_MINIMIZE);
+        break;
+    case SC_MAXIMIZE:
+        ShowWindow(handle, SW_MAXIMIZE);
+        break;
+    case SC_RESTORE:
+        ShowWindow(handle, SW_RESTORE);
+        break;
+    case SC_MOVE:
+    case SC_SIZE:
+        if (presenter != nullptr) {
+            presenter->beginMoveSize(handle, (command & 0xFFF0) == SC_MOVE);
+        }
+        break;
+    case SC_KEYMENU:
+        // Alt+Space opens the system menu; F10 or Alt alone the menu bar,
+        // or the system menu of a window without one.
+        if (lParam == 0 && GetMenu(handle) != nullptr && presenter != nullptr) {
+            presenter->activateMenuBar(handle);
+        } else {
+            openSystemMenuAt(handle, static_cast<LPARAM>(-1));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool altHeld(LPARAM keyData) {
+    return (static_cast<uintptr_t>(keyData) & (uintptr_t{1} << 29)) != 0;
+}
+
+} // namespace
 
 LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     const UserWindow* window = findWindow(handle);
@@ -10,7 +72,7 @@ LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     return window->procedure(handle, message, wParam, lParam);
 }
 
-LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM, LPARAM lParam) {
+LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
@@ -24,6 +86,25 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM, LPARAM lParam) {
         EndPaint(handle, &paint);
         return 0;
     }
+    case WM_SYSCOMMAND:
+        systemCommand(handle, wParam, lParam);
+        return 0;
+    case WM_CONTEXTMENU:
+        // The system menu is the window's context menu.
+        openSystemMenuAt(handle, lParam);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && altHeld(lParam)) {
+            SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        } else if (wParam == VK_F10) {
+            SendMessageA(handle, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        }
+        return 0;
+    case WM_SYSCHAR:
+        if (wParam == ' ') {
+            SendMessageA(handle, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        }
+        return 0;
     case WM_WINDOWPOSCHANGED:
         if (lParam != 0) {
             UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;

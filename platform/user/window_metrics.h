@@ -24,6 +24,14 @@ struct NonClientInsets {
     int bottom;
 };
 
-// How far the client area lies inside the outer rectangle for a window of
-// this style, with or without a menu bar.
-NonClientInsets nonClientInsets(DWORD style, bool hasMenu);
+// The frame (menu bar excluded) that a window of this style gets: the window
+// system's own once the presenter has told it, else the usual Windows sizes.
+NonClientInsets frameInsetsForStyle(DWORD style);
+// The height of a one-line menu bar, likewise.
+int currentMenuBarHeight();
+
+// What the presenter has learnt of the window system: the frame it puts
+// around a captioned, sizable window and the height of its menu bar.
+void userSetFrameMetrics(const NonClientInsets& captionedFrame, int menuBarHeight);
+// Back to the usual Windows sizes (tests).
+void userResetFrameMetrics();

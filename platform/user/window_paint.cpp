@@ -92,3 +92,39 @@ BOOL EndPaint(HWND handle, const PAINTSTRUCT* paint) {
     ReleaseDC(handle, paint->hdc);
     return TRUE;
 }
+
+// The update area is one rectangle: validating a part of it takes off a
+// whole side of it when the part spans that side, and anything smaller
+// leaves it to the next paint.
+BOOL ValidateRect(HWND handle, const RECT* rect) {
+    UserWindow* window = findWindow(handle);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    if (!window->paintPending) {
+        return TRUE;
+    }
+    RECT& update = window->updateRect;
+    if (rect == nullptr || (rect->left <= update.left && rect->right >= update.right &&
+                            rect->top <= update.top && rect->bottom >= update.bottom)) {
+        window->paintPending = false;
+        window->erasePending = false;
+        return TRUE;
+    }
+    bool spansRows = rect->left <= update.left && rect->right >= update.right;
+    bool spansColumns = rect->top <= update.top && rect->bottom >= update.bottom;
+    if (spansRows && rect->top <= update.top && rect->bottom > update.top) {
+        update.top = rect->bottom;
+    } else if (spansRows && rect->bottom >= update.bottom && rect->top < update.bottom) {
+        update.bottom = rect->top;
+    } else if (spansColumns && rect->left <= update.left && rect->right > update.left) {
+        update.left = rect->right;
+    } else if (spansColumns && rect->right >= update.right && rect->left < update.right) {
+        update.right = rect->left;
+    }
+    if (isEmpty(update)) {
+        window->paintPending = false;
+        window->erasePending = false;
+    }
+    return TRUE;
+}

@@ -4,7 +4,10 @@
 // handle decodes to nothing instead of to another window.
 #pragma once
 
+#include "platform/user/window_metrics.h"
 #include "platform/win32.h"
+
+#include <string>
 
 constexpr int maxWindowClasses = 16;
 constexpr int maxWindows = 32;
@@ -17,6 +20,7 @@ struct UserWindowClass {
     WNDPROC procedure;
     HINSTANCE instance;
     HBRUSH background;
+    HCURSOR cursor;
 };
 
 struct UserWindow {
@@ -27,8 +31,17 @@ struct UserWindow {
     WNDPROC procedure;
     DWORD style;
     DWORD exStyle;
-    HMENU menu;
+    HMENU menu;          // the menu bar, or nullptr
+    HMENU systemMenu;    // the window's own copy of the system menu, made on first use
+    std::string caption; // as the program gave it: UTF-8 or code page 932 bytes
     bool visible;
+    bool minimized;
+    bool maximized;
+    RECT normalRect; // the outer rectangle to return to from the maximised state
+    // The window system's frame around the client area (menu bar excluded),
+    // once the presenter has told it; the usual Windows sizes until then.
+    bool frameKnown;
+    NonClientInsets frame;
     RECT windowRect; // outer rectangle, screen coordinates
     RECT clientRect; // client area, screen coordinates
     HBITMAP backBuffer;

@@ -43,8 +43,11 @@ void paintSlots(const FrameSurfaces& frame) {
     }
 }
 
-// A frame too large to create leaves null handles, which the platform's
-// drawing and copying calls refuse harmlessly: the frame just does not show.
+// A frame bitmap too large to create leaves a null handle, which
+// SelectObject and DeleteObject refuse harmlessly. As in Windows, the memory
+// context then keeps its own 1 x 1 bitmap: the drawing lands there and the
+// block copy, clipped to that bitmap, shows its one pixel, so the frame just
+// does not show.
 void drawFrame(HWND window, const FrameGeometry& geometry) {
     FrameSurfaces frame;
     frame.window = window;

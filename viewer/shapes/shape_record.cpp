@@ -33,7 +33,7 @@ void storeNumberField(ShapeRecord* record, int field, int32_t value) {
 }
 
 bool coordinateInRange(int32_t value) {
-    return value >= -shapeCoordinateLimit && value <= shapeCoordinateLimit;
+    return value >= shapeCoordinateMinimum;
 }
 
 } // namespace

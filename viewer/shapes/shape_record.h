@@ -7,9 +7,10 @@
 constexpr int shapeNameBytes = 9; // code page 932 bytes, without the zero
 constexpr int shapeRecordMaxPoints = 45;
 constexpr int shapeRecordMaxContours = 13;
-// Coordinates the viewer's contour normalisation can order: its search for
-// the rightmost point starts below -9999.
-constexpr int shapeCoordinateLimit = 9999;
+// The least coordinate a record can hold: the viewer's contour normalisation
+// searches for the rightmost point from -9999, so lower values are outside
+// the format. There is no upper bound beyond the 32-bit range.
+constexpr int shapeCoordinateMinimum = -9999;
 // A record's value text, with its commas, fits in 511 characters: the slot
 // loader reads it into 512 bytes, the catalogue reader into 255.
 constexpr int shapeValueMaxLength = 511;
@@ -42,11 +43,11 @@ inline bool parseShapeRecord(const char* text, int length, ShapeRecord* record) 
 
 // Whether the record fits the viewer's shape model: 3 to 45 points, 1 to 13
 // contours whose ranges cover the points 1 to N exactly once, coordinates
-// from -9999 to 9999 and at least 34 + 2N fields.
+// of -9999 and above and at least 34 + 2N fields.
 bool shapeFitsModel(const ShapeRecord& record);
 
 // Whether the ranges of contours 1 to C (h5, at most 13) lie within 1 to N
 // (at most 45) and cover every point exactly once.
 bool contoursCoverPoints(const ShapeRecord& record);
-// Whether both coordinates of every point 1 to N lie within -9999 to 9999.
+// Whether both coordinates of every point 1 to N are -9999 or above.
 bool coordinatesInRange(const ShapeRecord& record);

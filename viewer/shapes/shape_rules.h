@@ -15,7 +15,7 @@ enum class ShapeRule {
     NoFigure,             // no contour at all
     TooManyFigures,       // more than 13 contours: one inner figure too many
     ContourRangesBroken,  // ranges outside 1 to N, overlapping, or leaving points out
-    CoordinateOutOfRange, // a coordinate beyond -9999 to 9999
+    CoordinateOutOfRange, // a coordinate below -9999
     FigureTooSmall,       // a figure of fewer than three points forms no face
     PointsInLine,         // three consecutive points (with the wrap-around) on one line
     FigureCrossesItself,  // two edges of one figure cross or touch

@@ -3,7 +3,7 @@
 //
 // A slot whose record is missing, is the terminator or does not fit the shape
 // model (3 to 45 points, 1 to 13 contours covering the points exactly once,
-// coordinates within +-9999, all 34 + 2N fields present) is loaded as an
+// coordinates of -9999 and above, all 34 + 2N fields present) is loaded as an
 // empty slot: every array of the slot zero, so point count 0 and contour
 // count 0, which the renderer draws as nothing while the slot keeps its place
 // in the row. The slots after it are loaded all the same. Fields after the

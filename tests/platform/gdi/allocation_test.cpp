@@ -111,30 +111,33 @@ long liveAllocations() {
     return allocations - releases;
 }
 
-// A recorded frame holds its drawing's lines until it is shown; once the
-// bitmap is deleted their memory must be free again, whichever record of
-// the object table the next frame takes.
+// A recorded frame holds its drawing's lines until it is shown (with its
+// bitmap, or with its context when the bitmap could not be made and the
+// context draws on the shared 1 x 1 bitmap); once the frame is given up
+// their memory must be free again, whichever records the next frame takes.
 TEST(Allocation, RecordedFramesGiveBackTheMemoryOfTheirLines) {
     gdiSetTraceSink(ignoreLine, nullptr);
     HBITMAP client = CreateCompatibleBitmap(nullptr, 64, 48);
     HDC window = gdiCreateWindowDC(client, 0, 0);
-    auto drawOneFrame = [&] {
-        HBITMAP frame = CreateCompatibleBitmap(window, 40, 30);
-        HDC memory = CreateCompatibleDC(window);
-        HGDIOBJ old = SelectObject(memory, frame);
-        POINT face[4] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
-        for (int i = 0; i < 50; ++i)
-            Polygon(memory, face, 4);
-        BitBlt(window, 3, 4, 40, 30, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        DeleteObject(frame);
-    };
-    drawOneFrame();
-    long settled = liveAllocations();
-    for (int i = 0; i < 200; ++i)
+    for (bool refusedBitmap : {false, true}) {
+        auto drawOneFrame = [&] {
+            HBITMAP frame = refusedBitmap ? nullptr : CreateCompatibleBitmap(window, 40, 30);
+            HDC memory = CreateCompatibleDC(window);
+            HGDIOBJ old = SelectObject(memory, frame);
+            POINT face[4] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
+            for (int i = 0; i < 50; ++i)
+                Polygon(memory, face, 4);
+            BitBlt(window, 3, 4, 40, 30, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, old);
+            DeleteDC(memory);
+            DeleteObject(frame);
+        };
         drawOneFrame();
-    EXPECT_EQ(liveAllocations(), settled);
+        long settled = liveAllocations();
+        for (int i = 0; i < 200; ++i)
+            drawOneFrame();
+        EXPECT_EQ(liveAllocations(), settled) << (refusedBitmap ? "refused bitmap" : "own bitmap");
+    }
     gdiDeleteWindowDC(window);
     DeleteObject(client);
     gdiSetTraceSink(nullptr, nullptr);

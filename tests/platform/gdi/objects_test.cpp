@@ -40,19 +40,40 @@ TEST(FreshMemoryContext, DrawsWithWhiteFillAndBlackBorder) {
     EXPECT_EQ(s.at(2, 2), 0xffffffu);
 }
 
+struct BitmapSize {
+    int width, height;
+};
+
+// More than 2^27 pixels (512 MiB) are refused, whatever the sides.
 TEST(CreateCompatibleBitmap, RefusesEmptyNegativeAndOversizedBitmaps) {
     HDC dc = CreateCompatibleDC(nullptr);
-    struct Size {
-        int width, height;
-    } refused[] = {
-        {0, 1},       {1, 0},       {0, 0},     {-1, 5},       {5, -1}, {INT_MIN, INT_MIN},
-        {INT_MAX, 1}, {1, INT_MAX}, {65537, 1}, {40000, 40000}};
-    for (Size size : refused)
+    const BitmapSize refused[] = {{0, 1},          {1, 0},        {0, 0},
+                                  {-1, 5},         {5, -1},       {INT_MIN, INT_MIN},
+                                  {INT_MAX, 1},    {1, INT_MAX},  {(1 << 27) + 1, 1},
+                                  {1 << 17, 1025}, {40000, 40000}};
+    for (BitmapSize size : refused)
         EXPECT_EQ(CreateCompatibleBitmap(dc, size.width, size.height), nullptr)
             << size.width << " x " << size.height;
     HBITMAP one = CreateCompatibleBitmap(dc, 1, 1);
     EXPECT_NE(one, nullptr);
     DeleteObject(one);
+    DeleteDC(dc);
+}
+
+// A side longer than any screen is no reason to refuse: a frame 99991 x 90
+// (9 M pixels) is made like any other, black to its last pixel.
+TEST(CreateCompatibleBitmap, MakesLongSidesWithinThePixelLimit) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    for (BitmapSize size : {BitmapSize{65537, 1}, BitmapSize{1, 65537}, BitmapSize{99991, 90}}) {
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, size.width, size.height);
+        GdiPixels pixels{};
+        ASSERT_TRUE(gdiBitmapPixels(bitmap, &pixels)) << size.width << " x " << size.height;
+        EXPECT_EQ(pixels.width, size.width);
+        EXPECT_EQ(pixels.height, size.height);
+        EXPECT_EQ(pixels.pixels[0], 0u);
+        EXPECT_EQ(pixels.pixels[size_t(size.width) * size_t(size.height) - 1], 0u);
+        DeleteObject(bitmap);
+    }
     DeleteDC(dc);
 }
 

@@ -83,6 +83,43 @@ TEST_F(Recorder, PartlyShownOrNeverShownBitmapsWriteNoFrame) {
     EXPECT_EQ(lines, (std::vector<std::string>{"copy memory 0 0", "copy memory 1 0"}));
 }
 
+// A frame whose bitmap could not be made keeps the context's shared 1 x 1
+// bitmap. Its drawing is still listed, after the frame line that the copy of
+// the frame as it was asked for writes, and the copy, clipped to the source,
+// changes the one window pixel at (X, Y). Each context keeps its own lines
+// on the shared bitmap, and a context deleted unshown takes them with it.
+TEST_F(Recorder, FrameWithoutItsBitmapStillListsItsDrawing) {
+    HDC unshown = CreateCompatibleDC(window);
+    polygonWith(unshown, RGB(1, 2, 3), {{0, 0}, {9, 0}, {9, 9}});
+    DeleteDC(unshown);
+
+    HDC frame = CreateCompatibleDC(window);
+    HDC other = CreateCompatibleDC(window);
+    EXPECT_EQ(SelectObject(frame, CreateCompatibleBitmap(window, 1 << 17, 1025)), nullptr);
+    polygonWith(other, RGB(0, 0, 0), {{0, 0}, {5, 0}, {5, 5}});
+    // Without a border, the fill is what lands in the one pixel.
+    SelectObject(frame, GetStockObject(NULL_PEN));
+    polygonWith(frame, RGB(0xaa, 0xbb, 0xcc), {{0, 0}, {300000, 0}, {300000, 900}, {0, 900}});
+    MoveToEx(frame, 2, 3, nullptr);
+    LineTo(frame, 200000, 700);
+    EXPECT_TRUE(lines.empty());
+    screen.set(7, 8, 0x123456);
+    BitBlt(window, 6, 8, 300000, 900, frame, 0, 0, SRCCOPY);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "frame 300000 900 6 8",
+                         "polygon aabbcc 0 0 300000 0 300000 900 0 900",
+                         "line 2 3 200000 700",
+                     }));
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            EXPECT_EQ(screen.at(x, y), x == 6 && y == 8   ? 0xaabbccu
+                                       : x == 7 && y == 8 ? 0x123456u
+                                                          : 0xffffffu)
+                << x << ", " << y;
+    DeleteDC(frame);
+    DeleteDC(other);
+}
+
 TEST_F(Recorder, SwitchedOffWritesNothing) {
     gdiSetTraceSink(nullptr, nullptr);
     gdiTraceMark("paint");

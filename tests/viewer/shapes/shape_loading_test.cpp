@@ -148,7 +148,7 @@ TEST_F(ShapeLoading, A45PointRecordOf511CharactersLoadsItsLastPoint) {
 TEST_F(ShapeLoading, SlotsWithoutAUsableRecordAreEmptyAndLaterSlotsStillLoad) {
     std::string tooManyPoints = triangle("X");
     tooManyPoints.replace(tooManyPoints.find(",3,"), 3, ",46,");
-    std::string outsideRange = triangle("X", 9995);
+    std::string outsideRange = triangle("X", -9995);
     std::string tooFewFields = triangle("X").substr(0, triangle("X").rfind(','));
     writeShapes({triangle("T1"), tooManyPoints, outsideRange, tooFewFields, "", "X,1,2",
                  triangle("T7", 7), "zahyo-end,3"});
@@ -157,7 +157,7 @@ TEST_F(ShapeLoading, SlotsWithoutAUsableRecordAreEmptyAndLaterSlotsStillLoad) {
         int32_t shape;
     };
     const Case cases[] = {
-        {"46 points", 2},        {"a coordinate beyond 9999", 3}, {"too few fields", 4},
+        {"46 points", 2},        {"a coordinate below -9999", 3}, {"too few fields", 4},
         {"an empty value", 5},   {"a short record", 6},           {"the terminator", 8},
         {"a missing record", 9}, {"the blank shape 0", 0},        {"shape -1", -1},
     };
@@ -169,6 +169,21 @@ TEST_F(ShapeLoading, SlotsWithoutAUsableRecordAreEmptyAndLaterSlotsStillLoad) {
         EXPECT_EQ(scene.outlineX[2][1], 0) << c.what;
         expectSlotHolds(3, triangle("T7", 7));
     }
+}
+
+// Coordinates are bounded only from below: a point far to the right or far
+// up, to the end of the 32-bit range, is loaded as it stands.
+TEST_F(ShapeLoading, FarCoordinatesLoadAsTheyStand) {
+    const std::string wide = "TRI,3,0,1,0,0,0,1,1,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                             "0,0,10000,-30,-40,-30,0,40";
+    const std::string farthest = triangle("F", 2147483647 - 20);
+    writeShapes({wide, farthest, triangle("T", -9999 + 10)});
+    loadSlots({1, 2, 3});
+    EXPECT_EQ(scene.outlineX[1][1], 10000);
+    expectSlotHolds(1, wide);
+    EXPECT_EQ(scene.outlineX[2][3], 2147483647);
+    expectSlotHolds(2, farthest);
+    expectSlotHolds(3, triangle("T", -9999 + 10));
 }
 
 TEST_F(ShapeLoading, SlotCountBeyondTheRowLoadsNineSlots) {

@@ -79,18 +79,18 @@ TEST(ShapeRecordText, ReadsNoMoreThanALongestRecord) {
     EXPECT_EQ(record.fieldCount, 3);
 }
 
+// A record (the example unless given) with field `field` (1-based) replaced
+// by `value`.
+std::string withField(int field, const std::string& value, std::string text = squareWithHole) {
+    size_t begin = 0;
+    for (int f = 1; f < field; ++f) {
+        begin = text.find(',', begin) + 1;
+    }
+    size_t end = text.find(',', begin);
+    return text.replace(begin, end == std::string::npos ? std::string::npos : end - begin, value);
+}
+
 TEST(ShapeModel, RecordsOutsideTheModelAreRefused) {
-    auto withField = [](int field, const std::string& value) {
-        // Replaces field `field` (1-based) of the example record.
-        std::string text = squareWithHole;
-        size_t begin = 0;
-        for (int f = 1; f < field; ++f) {
-            begin = text.find(',', begin) + 1;
-        }
-        size_t end = text.find(',', begin);
-        return text.replace(begin, end == std::string::npos ? std::string::npos : end - begin,
-                            value);
-    };
     const NamedRecord cases[] = {
         {"no fields", ""},
         {"only a name", "\x81\xa0"},
@@ -105,10 +105,10 @@ TEST(ShapeModel, RecordsOutsideTheModelAreRefused) {
         {"contours overlapping", withField(11, "4")},
         {"a point in no contour", withField(12, "7")},
         {"one contour where two cover the points", withField(8, "1")},
-        {"x beyond 9999", withField(35, "10000")},
+        {"x below -9999", withField(35, "-10000")},
         {"y below -9999", withField(50, "-10000")},
+        {"a coordinate saturated below", withField(36, "-1e20")},
         {"a missing coordinate", squareWithHole.substr(0, squareWithHole.rfind(','))},
-        {"saturated coordinate", withField(36, "1e20")},
     };
     for (const NamedRecord& c : cases) {
         ShapeRecord record;
@@ -121,7 +121,12 @@ TEST(ShapeModel, LimitsOfTheModelAreAccepted) {
     const NamedRecord cases[] = {
         {"the example", squareWithHole},
         {"a triangle", triangle("T")},
-        {"coordinates at the limits", triangle("T", 9999 - 20)},
+        {"y down to -9999", triangle("T", -9999 + 10)},
+        {"x of -9999", withField(35, "-9999")},
+        // Coordinates have no upper bound within the 32-bit range.
+        {"x of 10000", withField(35, "10000")},
+        {"x and y of 2147483647", withField(36, "2147483647", withField(35, "2147483647"))},
+        {"a coordinate saturated at 2147483647", withField(36, "1e20")},
         {"contours in any order",
          [] {
              std::string text = squareWithHole;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ std::vector<RuleCase> ruleCases() {
         {"a point left out", withRange(squareWithHole, 2, 6, 8), ShapeRule::ContourRangesBroken},
         {"range beyond N", withRange(squareWithHole, 2, 5, 9), ShapeRule::ContourRangesBroken},
         {"range from 0", withRange(squareWithHole, 1, 0, 4), ShapeRule::ContourRangesBroken},
-        {"x beyond 9999", shapeOf({{true, {{10000, 0}, {0, -10}, {0, 10}}}}),
+        {"x below -9999", shapeOf({{true, {{10, 0}, {-10000, -10}, {0, 10}}}}),
          ShapeRule::CoordinateOutOfRange},
         {"y below -9999", shapeOf({{true, {{10, 0}, {0, -10000}, {0, 10}}}}),
          ShapeRule::CoordinateOutOfRange},
@@ -140,6 +141,44 @@ std::vector<RuleCase> ruleCases() {
 
 TEST(ShapeRules, EachBrokenRuleIsNamed) {
     for (const RuleCase& c : ruleCases()) {
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)), static_cast<int>(c.expected))
+            << c.what;
+    }
+}
+
+// Coordinates run from -9999 up to 2147483647, so differences reach 2^31 +
+// 9998 and the turn values' products 2^62: the checks must stay exact there,
+// where a double would already round a turn of 1 to 0.
+TEST(ShapeRules, FarCoordinatesAreCheckedExactly) {
+    constexpr int far = INT32_MAX;
+    constexpr int least = -9999;
+    // Consecutive Fibonacci numbers: the triangle's turns are all +-1.
+    constexpr int f44 = 701408733, f45 = 1134903170, f46 = 1836311903;
+    const FigurePoints widest{true, {{far, far}, {far, least}, {least, least}, {least, far}}};
+    const RuleCase cases[] = {
+        {"a triangle out to 2147483647", shapeOf({{true, {{far, 0}, {0, least}, {least, far}}}}),
+         ShapeRule::Kept},
+        {"nearly in line, far out", shapeOf({{true, {{0, 0}, {f45, f44}, {f46, f45}}}}),
+         ShapeRule::Kept},
+        {"in line across the whole range",
+         shapeOf({{true,
+                   {{far, far},
+                    {(far + least) / 2, (far + least) / 2},
+                    {least, least},
+                    {far, least}}}}),
+         ShapeRule::PointsInLine},
+        {"hole in the far corner of the widest square",
+         shapeOf({widest, {false, {{far - 1, far - 1}, {far - 1, far - 3}, {far - 3, far - 3}}}}),
+         ShapeRule::Kept},
+        {"hole corner on the widest square's outline",
+         shapeOf({widest, {false, {{far, far - 2}, {far - 1, far - 3}, {far - 3, far - 3}}}}),
+         ShapeRule::FiguresTouch},
+        {"hole in the far corner, outside the triangle",
+         shapeOf({{true, {{far, 0}, {0, least}, {least, far}}},
+                  {false, {{far - 1, far - 1}, {far - 1, far - 3}, {far - 3, far - 3}}}}),
+         ShapeRule::InnerFigureOutside},
+    };
+    for (const RuleCase& c : cases) {
         EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)), static_cast<int>(c.expected))
             << c.what;
     }

@@ -3,6 +3,7 @@
 
 #include "frame_tick_test_window.h"
 
+#include "platform/gdi/surface.h"
 #include "platform/kernel/clock.h"
 
 #include <cstdio>
@@ -197,16 +198,69 @@ TEST_F(FrameTickWindow, SlotCountOutsideTheTables) {
     }
 }
 
-// A box from absurd coordinates is too large for a bitmap: the calls on the
-// missing bitmap fail, no frame is shown, and the animation goes on.
-TEST_F(FrameTickWindow, FrameTooLargeToCreateIsSkipped) {
+// The one pixel of the 1 x 1 bitmap that every fresh memory context holds.
+uint32_t sharedPixel() {
+    HDC probe = CreateCompatibleDC(nullptr);
+    HBITMAP own = CreateCompatibleBitmap(probe, 1, 1);
+    HGDIOBJ shared = SelectObject(probe, own);
+    GdiPixels pixels{};
+    EXPECT_TRUE(gdiBitmapPixels(static_cast<HBITMAP>(shared), &pixels));
+    const uint32_t pixel = pixels.pixels[0];
+    SelectObject(probe, shared);
+    DeleteDC(probe);
+    DeleteObject(own);
+    return pixel;
+}
+
+// A triangle reaching 99990 pixels to the left of the centre (x = -9999 at
+// size 100) and 52 to the right: its frame is more than 65536 pixels wide
+// but only 8.7 M pixels in all, so it is made and shown like any other, the
+// front cap over the centre.
+TEST_F(FrameTickWindow, FrameWiderThan65536PixelsIsShown) {
+    settings.horizontalSize = 100;
+    loadShape(1, singleContour({{5, 40}, {5, -40}, {-9999, 0}}));
+    layoutScene();
+    paintClientWhite();
+    const std::vector<std::string> lines = tick();
+    const FrameLine f = frameOf(lines);
+    EXPECT_GT(f.width, 65536);
+    EXPECT_LE(int64_t{f.width} * f.height, int64_t{1} << 27);
+    EXPECT_EQ(f.x, clientWidth / 2 - f.width + 53);
+    EXPECT_EQ(clientPixels()[75 * clientWidth + 100], 0xff0000u);
+}
+
+// A box from absurd coordinates is too large for a bitmap. The frame line
+// still gives the frame as it was asked for and the drawing calls follow as
+// they were made, on the memory context's 1 x 1 bitmap; the copy to the
+// window, clipped to that bitmap, changes the one pixel at the frame's
+// place, and the animation goes on.
+TEST_F(FrameTickWindow, FrameTooLargeToCreateDrawsIntoOnePixel) {
     layOutSquares(1);
-    scene.outlineX[1][3] = -2000000000;
-    for (const std::string& line : tick()) {
-        EXPECT_NE(line.rfind("frame", 0), 0u) << line;
+    scene.outlineY[1][3] = -2000000000;
+    paintClientWhite();
+    std::vector<uint32_t> expected = clientPixels();
+    const std::vector<std::string> lines = tick();
+    const FrameLine f = frameOf(lines);
+    EXPECT_GT(int64_t{f.width} * f.height, int64_t{1} << 27);
+    ASSERT_GE(lines.size(), 2u);
+    const std::string w = std::to_string(f.width), h = std::to_string(f.height);
+    EXPECT_EQ(lines[1], "polygon 000000 0 0 " + w + " 0 " + w + " " + h + " 0 " + h);
+    int walls = 0, caps = 0, outlines = 0;
+    for (const std::string& line : lines) {
+        walls += line.rfind("polygon c00000 ", 0) == 0 ? 1 : 0;
+        caps += line.rfind("region ff0000 ", 0) == 0 ? 1 : 0;
+        outlines += line.rfind("line ", 0) == 0 ? 1 : 0;
     }
+    EXPECT_GT(walls, 0);
+    EXPECT_EQ(caps, 1);
+    EXPECT_EQ(outlines, 8);
+    ASSERT_GE(f.x, 0);
+    ASSERT_GE(f.y, 0);
+    ASSERT_NE(sharedPixel(), 0xffffffu);
+    expected[f.y * clientWidth + f.x] = sharedPixel();
+    EXPECT_EQ(clientPixels(), expected);
     EXPECT_EQ(scene.angle, 9);
-    EXPECT_LT(scene.boxLeft, -1000000000);
+    EXPECT_LT(scene.boxTop, -1000000000);
 }
 
 // The travel: a bounce puts the centre on the limit and sends it back with a

@@ -1,12 +1,15 @@
 // A shown off-screen window of 200 x 150 client pixels at screen (30, 40),
-// a named desktop snapshot, and the drawing recorder's lines of one tick, for
-// the frame tick's tests. Shapes and settings come from the layout fixture.
+// a named desktop snapshot, and the drawing recorder's lines of one tick and
+// the client's pixels, for the frame tick's tests. Shapes and settings come from the layout
+// fixture.
 #pragma once
 
 #include "../layout_test_fixture.h"
 #include "../shown_window.h"
 
+#include "platform/gdi/surface.h"
 #include "platform/gdi/trace.h"
+#include "platform/user/window_surface.h"
 #include "platform/win32.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/render/layout.h"
@@ -57,6 +60,29 @@ class FrameTickWindow : public ::testing::Test {
     }
 
     HWND window() const { return shown_.window(); }
+
+    // The client area's pixels as they stand, row by row.
+    std::vector<uint32_t> clientPixels() const {
+        GdiPixels buffer{};
+        EXPECT_TRUE(gdiBitmapPixels(userWindowBackBuffer(window()), &buffer));
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < clientHeight && buffer.pixels != nullptr; ++y) {
+            for (int x = 0; x < clientWidth; ++x) {
+                pixels.push_back(buffer.pixels[y * buffer.width + x]);
+            }
+        }
+        return pixels;
+    }
+
+    void paintClientWhite() const {
+        HDC dc = GetDC(window());
+        HGDIOBJ previous = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        const POINT corners[4] = {
+            {0, 0}, {clientWidth, 0}, {clientWidth, clientHeight}, {0, clientHeight}};
+        Polygon(dc, corners, 4);
+        SelectObject(dc, previous);
+        ReleaseDC(window(), dc);
+    }
 
   private:
     static void collect(const char* line, void* context) {

@@ -1,0 +1,62 @@
+// Per tick of the default scene in the real program's window: frameTick
+// alone against frameTick with its box put on screen by the Qt presenter
+// (painted and flushed to the window system), in the same run. Needs a
+// display (run it under Xvfb); the ratio is the figure.
+#include "platform/profile/profile_file.h"
+#include "platform/qt/qt_presenter.h"
+#include "viewer/render/frame_tick.h"
+#include "viewer/resources/resources.h"
+#include "viewer/shell/main_window.h"
+#include "viewer/shell/shell_state.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+HWND window = nullptr;
+
+void showViewer() {
+    setProfileLocation("/nonexistent/glyphix-bench/glyphix.ini");
+    registerViewerResources();
+    shellState.instance = GetModuleHandleA(nullptr);
+    registerMainWindowClass();
+    window = createMainWindow();
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    for (int i = 0; i < 50; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+void BM_FrameTickAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        frameTick(window);
+    }
+    QCoreApplication::processEvents();
+}
+
+void BM_FrameTickPresented(benchmark::State& state) {
+    for (auto _ : state) {
+        frameTick(window);
+        // The presenter's update is painted and flushed here.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
+BENCHMARK(BM_FrameTickAlone)->MinTime(2.0);
+BENCHMARK(BM_FrameTickPresented)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    installQtPresenter();
+    showViewer();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    DestroyWindow(window);
+    return 0;
+}

@@ -1,0 +1,201 @@
+// The presenter's hooks: one TopLevelWindow per window record, the waits of
+// the layer's loops as Qt event processing, the screen as a grab of it.
+#include "platform/qt/qt_presenter.h"
+
+#include "platform/qt/device_pixels.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/qt/top_level_window.h"
+#include "platform/qt/x11_frame.h"
+#include "platform/user/presented_records.h"
+#include "platform/user/presenter.h"
+#include "platform/user/screen.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include <map>
+
+namespace {
+
+std::map<HWND, TopLevelWindow*> windows;
+
+TopLevelWindow* windowOf(HWND handle) {
+    auto found = windows.find(handle);
+    return found != windows.end() ? found->second : nullptr;
+}
+
+qreal screenRatio() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->devicePixelRatio() : 1.0;
+}
+
+// The layer's wait: Qt's events until one has come or the time is up.
+void wait(int timeoutMs) {
+    if (timeoutMs == 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    static QTimer* wakeUp = [] {
+        auto* timer = new QTimer();
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+        return timer;
+    }();
+    if (timeoutMs > 0) {
+        wakeUp->start(timeoutMs);
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    wakeUp->stop();
+}
+
+// The window manager's frame and the menu bar's height, learnt once from the
+// first framed window, so that every rectangle of the program (and the
+// desktop snapshot's alignment) is the real one from the start.
+void learnFrame(TopLevelWindow* window) {
+    static bool learnt = false;
+    NonClientInsets frame{};
+    if (learnt || !requestFrameExtents(window, &frame)) {
+        return;
+    }
+    learnt = true;
+    QMenuBar probe;
+    probe.addAction(QStringLiteral("Menu"));
+    int barHeight = toDevice(probe.sizeHint().height(), screenRatio());
+    userSetFrameMetrics(frame, barHeight);
+}
+
+void windowCreated(HWND handle) {
+    PresentedWindow record;
+    if (!presentedWindow(handle, &record)) {
+        return;
+    }
+    bool framed = (record.style & WS_CAPTION) == WS_CAPTION;
+    auto* window = new TopLevelWindow(handle, framed);
+    windows[handle] = window;
+    if (framed) {
+        learnFrame(window);
+    }
+}
+
+void windowDestroyed(HWND handle) {
+    TopLevelWindow* window = windowOf(handle);
+    if (window == nullptr) {
+        return;
+    }
+    closePopupMenuOf(handle);
+    windows.erase(handle);
+    delete window;
+}
+
+void windowShown(HWND handle, int command) {
+    TopLevelWindow* window = windowOf(handle);
+    if (window == nullptr) {
+        return;
+    }
+    switch (command) {
+    case SW_HIDE:
+        window->hide();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        window->showMinimized();
+        break;
+    case SW_MAXIMIZE:
+        window->showMaximized();
+        break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL:
+    case SW_SHOWDEFAULT:
+        window->showNormal();
+        window->activateWindow();
+        break;
+    default:
+        window->show();
+        break;
+    }
+}
+
+void windowPlaced(HWND handle) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        window->applyRecordPlacement();
+    }
+}
+
+void menuBarChanged(HWND handle) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        window->refreshMenuBar();
+    }
+}
+
+void present(HWND handle, const RECT& area) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        ClientView* view = window->clientView();
+        view->update(coveringLogicalRect(area, view->devicePixelRatioF()));
+    }
+}
+
+void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
+    qreal ratio = screenRatio();
+    openPopupMenu(owner, menu, QPoint(toLogical(x, ratio), toLogical(y, ratio)), systemMenu);
+}
+
+void activateMenuBar(HWND handle) {
+    TopLevelWindow* window = windowOf(handle);
+    if (window != nullptr && !window->menuBar()->actions().isEmpty()) {
+        window->menuBar()->setActiveAction(window->menuBar()->actions().first());
+    }
+}
+
+void beginMoveSize(HWND handle, bool move) {
+    TopLevelWindow* window = windowOf(handle);
+    if (window == nullptr || startKeyboardMoveSize(window, move)) {
+        return;
+    }
+    if (move) {
+        window->windowHandle()->startSystemMove();
+    } else {
+        window->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
+    }
+}
+
+// The whole screen as it looks now, in device pixels; nothing where the
+// platform gives no picture of it (the offscreen platform, Wayland).
+bool readScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return false;
+    }
+    QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull() || image.bytesPerLine() != image.width() * 4) {
+        return false;
+    }
+    return userSetScreen(image.width(), image.height(),
+                         reinterpret_cast<const uint32_t*>(image.constBits()));
+}
+
+} // namespace
+
+void installQtPresenter() {
+    UserPresenter hooks{};
+    hooks.wait = wait;
+    hooks.windowCreated = windowCreated;
+    hooks.windowDestroyed = windowDestroyed;
+    hooks.windowShown = windowShown;
+    hooks.windowPlaced = windowPlaced;
+    hooks.menuBarChanged = menuBarChanged;
+    hooks.present = present;
+    hooks.openPopup = openPopup;
+    hooks.activateMenuBar = activateMenuBar;
+    hooks.beginMoveSize = beginMoveSize;
+    hooks.readScreen = readScreen;
+    userSetPresenter(&hooks);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QSize size = screen->size() * screen->devicePixelRatio();
+        userSetScreen(size.width(), size.height(), nullptr);
+    }
+}

@@ -1,0 +1,288 @@
+#include "platform/qt/top_level_window.h"
+
+#include "platform/gdi/surface.h"
+#include "platform/qt/device_pixels.h"
+#include "platform/qt/qt_menus.h"
+#include "platform/user/picture_resources.h"
+#include "platform/user/presented_records.h"
+#include "platform/user/window_surface.h"
+#include "platform/user/window_system.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QExposeEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+QCursor cursorOf(HCURSOR cursor) {
+    const PictureResource* picture = userCursorPicture(cursor);
+    if (picture == nullptr) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture->height; ++y) {
+        for (int x = 0; x < picture->width; ++x) {
+            image.setPixel(x, y, picturePixel(*picture, x, y));
+        }
+    }
+    return QCursor(QPixmap::fromImage(image), picture->hotX, picture->hotY);
+}
+
+qreal ratioOf(const QWidget* widget) {
+    return widget->devicePixelRatioF();
+}
+
+} // namespace
+
+TopLevelWindow::TopLevelWindow(HWND window, bool framed)
+    : QWidget(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint), window_(window),
+      menuBar_(new QMenuBar(this)), clientView_(new ClientView(window, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(clientView_);
+    menuBar_->setVisible(false);
+    PresentedWindow record;
+    if (presentedWindow(window, &record)) {
+        setWindowTitle(QString::fromStdString(record.caption));
+        clientView_->setCursor(cursorOf(record.cursor));
+    }
+    // The native window exists from now on, so the window manager can be
+    // asked about it before it is shown.
+    winId();
+    windowHandle()->installEventFilter(this);
+}
+
+void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame) {
+    placing_ = true;
+    qreal ratio = ratioOf(this);
+    int width = outer.right - outer.left - frame.left - frame.right;
+    int height = outer.bottom - outer.top - frame.top - frame.bottom;
+    // A window the window system would refuse (no client area) gets the
+    // smallest it allows.
+    resize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
+    // Where the client area (the menu bar and the program's part below it)
+    // lies: the frame the window manager adds around it then lies where the
+    // program put the outer rectangle. Window managers differ in how they
+    // read a frame position, but all keep a client position.
+    windowHandle()->setPosition(
+        QPoint(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio)));
+    placing_ = false;
+}
+
+void TopLevelWindow::applyRecordPlacement() {
+    PresentedWindow record;
+    if (!presentedWindow(window_, &record)) {
+        return;
+    }
+    requestedOuter_ = record.outer;
+    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
+    NonClientInsets frame{
+        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
+        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
+    placeClient(record.outer, frame);
+}
+
+bool TopLevelWindow::frameMargins(NonClientInsets* frame) const {
+    QMargins margins = windowHandle()->frameMargins();
+    if (margins.isNull()) {
+        return false;
+    }
+    qreal ratio = ratioOf(this);
+    *frame = NonClientInsets{toDevice(margins.left(), ratio), toDevice(margins.top(), ratio),
+                             toDevice(margins.right(), ratio), toDevice(margins.bottom(), ratio)};
+    return true;
+}
+
+bool TopLevelWindow::correctedToRealFrame() {
+    NonClientInsets real{};
+    if (frameChecked_ || !(windowFlags() & Qt::Window) ||
+        (windowFlags() & Qt::FramelessWindowHint) || !frameMargins(&real)) {
+        return false;
+    }
+    frameChecked_ = true;
+    PresentedWindow record;
+    if (!presentedWindow(window_, &record)) {
+        return false;
+    }
+    NonClientInsets assumed = frameInsetsForStyle(record.style);
+    if (assumed.left == real.left && assumed.top == real.top && assumed.right == real.right &&
+        assumed.bottom == real.bottom) {
+        return false;
+    }
+    userSetFrameMetrics(real, currentMenuBarHeight());
+    placeClient(requestedOuter_, real);
+    return true;
+}
+
+void TopLevelWindow::reportPlacement() {
+    if (!isVisible() || placing_ || correctedToRealFrame()) {
+        return;
+    }
+    qreal ratio = ratioOf(this);
+    QRect frame = frameGeometry();
+    QRect client(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
+    userSystemPlacedWindow(window_, deviceRect(frame, ratio), deviceRect(client, ratio));
+}
+
+void TopLevelWindow::refreshMenuBar() {
+    PresentedWindow record;
+    if (!presentedWindow(window_, &record)) {
+        return;
+    }
+    fillMenuBar(menuBar_, window_, record.menuBar);
+}
+
+void TopLevelWindow::closeEvent(QCloseEvent* event) {
+    // The program decides: the close button and the window manager's keys
+    // are its system menu's close command.
+    event->ignore();
+    userSystemRequestsClose(window_);
+}
+
+void TopLevelWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    reportPlacement();
+}
+
+void TopLevelWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    reportPlacement();
+}
+
+void TopLevelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    clientView_->setFocus();
+}
+
+void TopLevelWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        userSystemChangedState(window_, isMinimized(), isMaximized());
+        reportPlacement();
+    }
+}
+
+// What the window system uncovers must be painted again, as on Windows; what
+// a closed menu uncovers is not, since menus keep the pixels under them.
+bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion region = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        qreal ratio = ratioOf(this);
+        QPoint clientOffset = clientView_->mapTo(this, QPoint(0, 0));
+        for (const QRect& rect : region) {
+            QRect global(mapToGlobal(rect.topLeft()), rect.size());
+            if (underClosedMenu(global)) {
+                continue;
+            }
+            QRect inClient = rect.translated(-clientOffset).intersected(clientView_->rect());
+            if (!inClient.isEmpty()) {
+                userSystemExposed(window_, deviceRect(inClient, ratio));
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ClientView::ClientView(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    // The right button comes as a plain mouse event: the layer turns it into
+    // the window's context menu, which is its system menu.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+// The back buffer's memory is shown as it is, one pixel for one device
+// pixel; what lies beyond it (a client area larger than the buffer for a
+// moment during a resize) is black.
+void ClientView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    GdiPixels buffer{};
+    qreal ratio = devicePixelRatioF();
+    if (!gdiBitmapPixels(userWindowBackBuffer(window_), &buffer)) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    QImage image(reinterpret_cast<const uchar*>(buffer.pixels), buffer.width, buffer.height,
+                 static_cast<qsizetype>(buffer.width) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QRect shown(0, 0, toLogical(buffer.width, ratio), toLogical(buffer.height, ratio));
+    for (const QRect& rect : event->region()) {
+        QRect inside = rect.intersected(shown);
+        if (!inside.isEmpty()) {
+            RECT source = deviceRect(inside, ratio);
+            painter.drawImage(inside.topLeft(), image,
+                              QRect(source.left, source.top, source.right - source.left,
+                                    source.bottom - source.top));
+        }
+        QRegion outside = QRegion(rect).subtracted(shown);
+        for (const QRect& part : outside) {
+            painter.fillRect(part, Qt::black);
+        }
+    }
+}
+
+// The menu bar coming or going resizes the client area alone.
+void ClientView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (auto* top = dynamic_cast<TopLevelWindow*>(parentWidget())) {
+        top->reportPlacement();
+    }
+}
+
+void ClientView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        qreal ratio = devicePixelRatioF();
+        QPoint global = event->globalPosition().toPoint();
+        userSystemContextMenu(window_, toDevice(global.x(), ratio), toDevice(global.y(), ratio),
+                              false);
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+// The keys of the system menu and the window's commands, as they reach the
+// program (a window manager may keep Alt+Space and Alt+F4 for itself).
+void ClientView::keyPressEvent(QKeyEvent* event) {
+    bool alt = event->modifiers() & Qt::AltModifier;
+    bool shift = event->modifiers() & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Menu:
+        userSystemContextMenu(window_, 0, 0, true);
+        return;
+    case Qt::Key_F10:
+        if (shift) {
+            userSystemContextMenu(window_, 0, 0, true);
+        } else {
+            userSystemKey(window_, WM_SYSKEYDOWN, VK_F10, alt);
+        }
+        return;
+    case Qt::Key_Space:
+        if (alt) {
+            userSystemKey(window_, WM_SYSKEYDOWN, VK_SPACE, true);
+            return;
+        }
+        break;
+    case Qt::Key_F4:
+        if (alt) {
+            userSystemKey(window_, WM_SYSKEYDOWN, VK_F4, true);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,103 @@
+#include "platform/qt/x11_frame.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::strlen(name), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    xcb_atom_t value = XCB_ATOM_NONE;
+    if (reply != nullptr) {
+        value = reply->atom;
+    }
+    free(reply);
+    return value;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+void sendToRoot(xcb_connection_t* c, xcb_window_t window, xcb_atom_t type,
+                const uint32_t (&data)[5]) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = type;
+    std::memcpy(event.data.data32, data, sizeof data);
+    xcb_send_event(c, 0, rootOf(c),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+// The four cardinals left, right, top, bottom of _NET_FRAME_EXTENTS, once set.
+bool readExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
+                 NonClientInsets* frame) {
+    xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    bool found =
+        reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
+    if (found) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        *frame = NonClientInsets{static_cast<int>(values[0]), static_cast<int>(values[2]),
+                                 static_cast<int>(values[1]), static_cast<int>(values[3])};
+    }
+    free(reply);
+    return found;
+}
+
+} // namespace
+
+bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return false;
+    }
+    auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE) {
+        return false;
+    }
+    sendToRoot(c, id, request, {0, 0, 0, 0, 0});
+    // A window manager answers at once or not at all: a short, bounded wait.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (readExtents(c, id, extents, frame)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+bool startKeyboardMoveSize(QWidget* window, bool move) {
+    xcb_connection_t* c = connection();
+    if (c == nullptr) {
+        return false;
+    }
+    xcb_atom_t moveResize = atom(c, "_NET_WM_MOVERESIZE");
+    if (moveResize == XCB_ATOM_NONE) {
+        return false;
+    }
+    // _NET_WM_MOVERESIZE_SIZE_KEYBOARD is 9, _MOVE_KEYBOARD 10; source 1: a
+    // normal application.
+    const uint32_t direction = move ? 10 : 9;
+    sendToRoot(c, static_cast<xcb_window_t>(window->winId()), moveResize, {0, 0, direction, 0, 1});
+    return true;
+}

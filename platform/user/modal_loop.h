@@ -1,0 +1,10 @@
+// A nested message loop: pop-up menus run one while they are open, and so do
+// modal dialogs and message boxes. It dispatches every window's messages, so
+// timers and paints keep reaching their windows behind the menu or dialog.
+#pragma once
+
+// Runs until *done is true; the flag is looked at after every message and
+// every wait, so a window procedure or the presenter may set it. A WM_QUIT
+// taken on the way ends the loop and is posted again for the loop outside,
+// as in Windows' own modal loops.
+void runModalLoop(const bool* done);

@@ -1,0 +1,98 @@
+// LoadCursorA and LoadIconA: the system's arrow and application icon, and
+// the program's own pictures by name or number.
+#include "platform/user/picture_resources.h"
+
+#include <cstring>
+
+namespace {
+
+struct PictureTable {
+    const PictureResource* entries;
+    int count;
+};
+
+PictureTable cursors{};
+PictureTable icons{};
+
+// Handles: the system's pictures by their number, the program's by their
+// place in the table, so a handle is never an address.
+constexpr uintptr_t systemBase = 0x10000;
+constexpr uintptr_t programBase = 0x20000;
+
+const PictureResource* findPicture(const PictureTable& table, LPCSTR name) {
+    for (int i = 0; i < table.count; ++i) {
+        const PictureResource& entry = table.entries[i];
+        bool matches = IS_INTRESOURCE(name)
+                           ? entry.id == static_cast<UINT>(reinterpret_cast<uintptr_t>(name))
+                           : entry.name != nullptr && lstrcmpiA(entry.name, name) == 0;
+        if (matches) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+uintptr_t load(const PictureTable& table, HINSTANCE instance, LPCSTR name) {
+    if (name == nullptr) {
+        return 0;
+    }
+    if (instance == nullptr) {
+        // The system's own pictures are known by number only.
+        return IS_INTRESOURCE(name) ? systemBase + reinterpret_cast<uintptr_t>(name) : 0;
+    }
+    const PictureResource* picture = findPicture(table, name);
+    return picture != nullptr ? programBase + static_cast<uintptr_t>(picture - table.entries) : 0;
+}
+
+const PictureResource* pictureOf(const PictureTable& table, uintptr_t handle) {
+    if (handle < programBase || handle - programBase >= static_cast<uintptr_t>(table.count)) {
+        return nullptr;
+    }
+    return &table.entries[handle - programBase];
+}
+
+PictureTable tableOf(const PictureResource* entries, int count) {
+    return PictureTable{entries, (entries != nullptr && count > 0) ? count : 0};
+}
+
+} // namespace
+
+void setCursorResources(const PictureResource* table, int count) {
+    cursors = tableOf(table, count);
+}
+
+void setIconResources(const PictureResource* table, int count) {
+    icons = tableOf(table, count);
+}
+
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
+    return reinterpret_cast<HCURSOR>(load(cursors, instance, cursorName));
+}
+
+HICON LoadIconA(HINSTANCE instance, LPCSTR iconName) {
+    return reinterpret_cast<HICON>(load(icons, instance, iconName));
+}
+
+const PictureResource* userCursorPicture(HCURSOR cursor) {
+    return pictureOf(cursors, reinterpret_cast<uintptr_t>(cursor));
+}
+
+const PictureResource* userIconPicture(HICON icon) {
+    return pictureOf(icons, reinterpret_cast<uintptr_t>(icon));
+}
+
+uint32_t picturePixel(const PictureResource& picture, int x, int y) {
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+        return 0;
+    }
+    const char* row = picture.rows[y];
+    if (row == nullptr || std::strlen(row) <= static_cast<size_t>(x)) {
+        return 0;
+    }
+    for (int i = 0; i < picture.paletteSize; ++i) {
+        if (picture.palette[i].key == row[x]) {
+            return picture.palette[i].argb;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+// What a presenter reads of the layer's records to show them: a window's
+// place, state, caption, menu bar and cursor, and a menu's items, texts
+// already in the user interface's UTF-8 (ui_text.h).
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+
+struct PresentedWindow {
+    RECT outer;  // screen coordinates
+    RECT client; // screen coordinates
+    bool visible;
+    bool minimized;
+    bool maximized;
+    DWORD style;
+    HMENU menuBar;
+    HCURSOR cursor;
+    std::string caption; // UTF-8
+};
+
+struct PresentedMenuItem {
+    UINT flags; // MF_SEPARATOR, MF_POPUP, MF_CHECKED, MF_GRAYED, MF_DISABLED
+    UINT id;
+    HMENU popup;
+    std::string text; // UTF-8, with its '&' mnemonic and a tab before a key
+};
+
+// False for a stale handle.
+bool presentedWindow(HWND window, PresentedWindow* out);
+// -1 for a stale handle.
+int presentedMenuItemCount(HMENU menu);
+bool presentedMenuItem(HMENU menu, int position, PresentedMenuItem* out);

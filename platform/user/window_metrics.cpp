@@ -1,0 +1,90 @@
+// The frame sizes windows get and the system metrics programs read: the
+// window system's figures once the presenter has reported them, Windows'
+// usual ones before that and without a presenter.
+#include "platform/user/window_metrics.h"
+#include "platform/user/screen.h"
+
+#include "platform/gdi/surface.h"
+
+#include <algorithm>
+
+namespace {
+
+bool learned = false;
+NonClientInsets learnedFrame{};
+int learnedMenuBarHeight = menuBarHeight;
+
+int screenExtent(bool horizontal) {
+    GdiPixels screen{};
+    if (!gdiBitmapPixels(userScreenBitmap(), &screen)) {
+        return horizontal ? defaultScreenWidth : defaultScreenHeight;
+    }
+    return horizontal ? screen.width : screen.height;
+}
+
+} // namespace
+
+void userSetFrameMetrics(const NonClientInsets& captionedFrame, int height) {
+    learned = true;
+    learnedFrame = captionedFrame;
+    learnedMenuBarHeight = std::clamp(height, 1, 200);
+}
+
+void userResetFrameMetrics() {
+    learned = false;
+    learnedMenuBarHeight = menuBarHeight;
+}
+
+NonClientInsets frameInsetsForStyle(DWORD style) {
+    if (learned && (style & WS_CAPTION) == WS_CAPTION && (style & WS_THICKFRAME)) {
+        return learnedFrame;
+    }
+    int edge = 0;
+    if (style & WS_THICKFRAME) {
+        edge = frameThickness;
+    } else if (style & WS_BORDER) {
+        edge = borderThickness;
+    }
+    NonClientInsets insets{edge, edge, edge, edge};
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        insets.top += captionHeight;
+    }
+    return insets;
+}
+
+int currentMenuBarHeight() {
+    return learnedMenuBarHeight;
+}
+
+int GetSystemMetrics(int index) {
+    const NonClientInsets frame = frameInsetsForStyle(WS_OVERLAPPEDWINDOW);
+    switch (index) {
+    case SM_CXSCREEN:
+        return screenExtent(true);
+    case SM_CYSCREEN:
+        return screenExtent(false);
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return borderThickness;
+    case SM_CXFRAME:
+        return frame.left;
+    case SM_CYFRAME:
+        return frame.bottom;
+    case SM_CYCAPTION:
+        // The part of the top frame above the client that is not sizing border.
+        return frame.top - frame.bottom;
+    case SM_CYMENU:
+        return currentMenuBarHeight();
+    case SM_CXICON:
+    case SM_CYICON:
+    case SM_CXCURSOR:
+    case SM_CYCURSOR:
+        return 32;
+    case SM_CXMIN:
+        return frame.left + frame.right + 112;
+    case SM_CYMIN:
+        return frame.top + frame.bottom;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# The viewer as its user drives it, on an X server of its own with a small
+# window manager: start glyphix on an INI file, start the animation from the
+# system menu by its mnemonic, watch the client area change (also while the
+# context menu is open), show the menu bar, toggle the background, choose
+# view 50, close with Alt+F4, and check the INI file's run-time keys.
+# Usage: viewer_session.sh GLYPHIX_BINARY
+set -euo pipefail
+glyphix=$1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a condition (a command) for at most $1 seconds.
+wait_for() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.1
+    done
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
+
+mkdir -p "$work/config/glyphix"
+ini="$work/config/glyphix/glyphix.ini"
+printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
+XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
+viewer=$!
+pids+=($viewer)
+
+window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
+[ -n "$window" ] || fail "no viewer window"
+visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }
+shown=$(visible_windows)
+menu_open() { [ "$(visible_windows)" -gt "$shown" ]; }
+menu_closed() { [ "$(visible_windows)" -le "$shown" ]; }
+
+# The client area as a picture; $1 names it.
+shot() {
+    local geometry
+    geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w/2, h, x, y}')
+    import -window root -crop "$geometry" "$work/$1.png"
+}
+differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
+changes() { shot a; sleep 0.3; shot b; differs a b; }
+
+open_system_menu() {
+    xdotool mousemove --window "$window" 400 300 click 3
+    wait_for 10 menu_open || fail "the system menu did not open"
+}
+
+# Stopped at start: the client area stays as it is.
+sleep 0.5
+! changes || fail "the picture moves before the animation is started"
+
+open_system_menu
+xdotool key i # 描画開始(&I)
+wait_for 10 menu_closed || fail "the system menu did not close"
+wait_for 10 changes || fail "the animation did not start"
+
+open_system_menu
+wait_for 10 changes || fail "the animation stopped behind the open menu"
+xdotool key Escape
+wait_for 10 menu_closed || fail "the menu did not close on Escape"
+
+open_system_menu
+xdotool key d # メニューの表示(&D)
+wait_for 10 menu_closed || fail "the system menu did not close"
+xdotool key alt+o
+wait_for 10 menu_open || fail "the option menu did not open"
+xdotool key b # 背景(&B)
+wait_for 10 menu_closed || fail "the option menu did not close"
+xdotool key alt+v
+wait_for 10 menu_open || fail "the view menu did not open"
+xdotool key Down Down Down Down Return # "10" is highlighted first: 50
+wait_for 10 menu_closed || fail "the view menu did not close"
+wait_for 10 changes || fail "the animation stopped"
+
+xdotool key alt+F4
+wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"
+wait "$viewer" || fail "the viewer ended with $?"
+
+value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
+[ "$(value VIEW)" = 5 ] || fail "VIEW is '$(value VIEW)'"
+[ "$(value BKMODE)" = 0 ] || fail "BKMODE is '$(value BKMODE)'"
+[ "$(value ZANZOU)" = 0 ] || fail "ZANZOU is '$(value ZANZOU)'"
+[ "$(value KAITEN)" = 0 ] || fail "KAITEN is '$(value KAITEN)'"
+[ "$(value SCREEN_L)" = 60 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
+[ "$(value SCREEN_T)" = 40 ] || fail "SCREEN_T is '$(value SCREEN_T)'"
+[ "$(value SCREEN_W)" = 480 ] || fail "SCREEN_W is '$(value SCREEN_W)'"
+[ "$(value SCREEN_H)" = 360 ] || fail "SCREEN_H is '$(value SCREEN_H)'"
+echo "viewer session passed"
