@@ -48,14 +48,22 @@ declare -A dictionary=(
     [fuzz_frame]=ini.dict [fuzz_profile_ini]=ini.dict [fuzz_settings_shapes]=ini.dict
     [fuzz_shape_rules]=shape_record.dict)
 build=$root/build/sanitize
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 
 scripts/install-deps.sh
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs" --target "${targets[@]}"
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
 
-binary_of() { find "$build/fuzz" -type f -name "$1" -perm -u+x | head -1; }
+# The campaign runs copies of the programs, so that a rebuild while it runs
+# (fork mode starts the program again and again) changes nothing under it.
+mkdir -p "$out/bin"
+declare -A built
+for t in "${targets[@]}"; do
+    built[$t]=$(find "$build/fuzz" -type f -name "$t" -perm -u+x | head -1)
+    cp "${built[$t]}" "$out/bin/$t"
+done
+binary_of() { echo "$out/bin/$1"; }
 
 dictionary_option() {
     local d=${dictionary[$1]:-}
@@ -131,7 +139,7 @@ for t in "${targets[@]}"; do
     printf '%-22s %12s %10s %8s %8s %8s\n' "$t" "${runs:-?}" "${speed:-?}" \
         "$(field cov "$inited")" "$(field ft "$inited")" "$(ls "$dir/corpus" | wc -l)"
     for f in "$dir"/faults/*; do
-        [ -e "$f" ] && faults+=("$(binary_of "$t") $f")
+        [ -e "$f" ] && faults+=("${built[$t]} $f")
     done
 done
 
@@ -140,6 +148,6 @@ if [ ${#faults[@]} -eq 0 ]; then
     echo "no faults found"
     exit 0
 fi
-echo "faults found (each line reproduces one; see the target's campaign.log for the report):"
+echo "faults found (each line reproduces one with the current build; the target's campaign.log has the report):"
 for line in "${faults[@]}"; do echo "  $line"; done
 exit 1
