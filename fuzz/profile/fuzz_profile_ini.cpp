@@ -138,8 +138,9 @@ FileView viewOfFile() {
     return view;
 }
 
-// Whether the section (key: nullptr) or the key is missing: only then does
-// a read give back whichever default it is handed.
+// Whether the key is missing: only then does a read give back whichever
+// default it is handed. (A key list gives the default for a section without
+// keys too, as in Windows, so it tells nothing of the section.)
 bool readsAsMissing(const std::string& section, const char* key) {
     char first[4], second[4];
     GetPrivateProfileStringA(section.c_str(), key, "a", first, sizeof first, fileName);
@@ -308,16 +309,22 @@ void reportChange() {
     printEscaped("file after", readScratchProfile());
 }
 
+// A change lands in front of the known last section (in a section that is
+// there) or in a new section after it; the bytes around it stay as they were.
+// A listed name may still name no section the layer finds (a name cut at a
+// zero byte), so a write to it may add one.
 void checkBytes(const std::string& before, const std::string& after, const Change& change,
-                bool sectionWasThere, const std::string& tail) {
+                bool listed, const std::string& tail) {
     if (tail.empty() || folded(change.section) == folded(tailName))
         return;
-    bool kept = sectionWasThere ? endsWith(after, tail)
-                : change.deleteKey || change.deleteSection
-                    ? after == before
-                    : after.compare(0, before.size(), before) == 0;
-    check(kept, sectionWasThere ? "the last section's bytes stay as they were"
-                                : "a new section leaves the old file in front of it");
+    bool tailKept = endsWith(after, tail);
+    bool oldInFront = after.compare(0, before.size(), before) == 0;
+    if (change.deleteKey || change.deleteSection)
+        check(tailKept, "a deletion leaves the last section's bytes as they were");
+    else if (!listed)
+        check(oldInFront, "a new section leaves the old file in front of it");
+    else
+        check(tailKept || oldInFront, "the last section's bytes stay as they were");
 }
 
 // tail: the known last section's bytes as they are now, or empty. Returns
@@ -326,7 +333,7 @@ std::string changeAndCheck(HashPicks& pick, const std::string& tail) {
     FileView before = viewOfFile();
     std::string bytesBefore = readScratchProfile();
     Change change = pickChange(before, pick);
-    bool sectionWasThere = !readsAsMissing(change.section, nullptr);
+    bool listed = before.count(folded(change.section)) != 0;
     // The known last section counts only when the reads see it as one.
     bool tailSeen =
         !tail.empty() && !before.empty() && folded(nameList(nullptr).back()) == folded(tailName);
@@ -341,7 +348,7 @@ std::string changeAndCheck(HashPicks& pick, const std::string& tail) {
         return {};
     }
     checkView(before, change);
-    checkBytes(bytesBefore, bytesAfter, change, sectionWasThere, tailSeen ? tail : std::string());
+    checkBytes(bytesBefore, bytesAfter, change, listed, tailSeen ? tail : std::string());
     reportFailureContext = nullptr;
     return change.section;
 }
