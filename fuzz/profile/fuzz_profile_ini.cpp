@@ -115,9 +115,9 @@ struct SectionView {
 };
 using FileView = std::map<std::string, SectionView>;
 
-// The view holds the values of the first 256 keys: enough for every file a
+// The view holds the values of the first 64 keys: enough for every file a
 // user has, and it keeps a run's cost bounded on files of thousands of lines.
-constexpr int viewedValues = 256;
+constexpr int viewedValues = 64;
 
 FileView viewOfFile() {
     FileView view;
