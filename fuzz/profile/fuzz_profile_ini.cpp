@@ -115,9 +115,9 @@ struct SectionView {
 };
 using FileView = std::map<std::string, SectionView>;
 
-// The view holds the values of the first 64 keys: enough for every file a
-// user has, and it keeps a run's cost bounded on files of thousands of lines.
-constexpr int viewedValues = 64;
+// The view holds the values of the first 32 keys: more than most inputs
+// have, and it keeps a run's cost bounded on inputs of hundreds of lines.
+constexpr int viewedValues = 32;
 
 FileView viewOfFile() {
     FileView view;
