@@ -30,7 +30,7 @@ while getopts "j:o:h" option; do
     j) jobs=$OPTARG ;;
     o) out=$OPTARG ;;
     *)
-        sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'
+        sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'
         exit 2
         ;;
     esac
@@ -44,9 +44,6 @@ fi
 
 # Slowest first: extra jobs go to the targets that run the fewest inputs a second.
 targets=(fuzz_frame fuzz_profile_ini fuzz_settings_shapes fuzz_gdi fuzz_shape_rules)
-declare -A dictionary=(
-    [fuzz_frame]=ini.dict [fuzz_profile_ini]=ini.dict [fuzz_settings_shapes]=ini.dict
-    [fuzz_shape_rules]=shape_record.dict)
 build=$root/build/sanitize
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -58,18 +55,15 @@ cmake --build --preset sanitize -j "$jobs" --target "${targets[@]}"
 # The campaign runs copies of the programs, so that a rebuild while it runs
 # (fork mode starts the program again and again) changes nothing under it.
 mkdir -p "$out/bin"
-declare -A built
+# Each target's own options (dictionary, longest input) as the build wrote
+# them beside the program, the same that the test command's short runs use.
+declare -A built options
 for t in "${targets[@]}"; do
     built[$t]=$(find "$build/fuzz" -type f -name "$t" -perm -u+x | head -1)
     cp "${built[$t]}" "$out/bin/$t"
+    options[$t]=$(cat "${built[$t]}.options")
 done
 binary_of() { echo "$out/bin/$1"; }
-
-dictionary_option() {
-    local d=${dictionary[$1]:-}
-    [ -n "$d" ] && echo "-dict=$root/fuzz/dict/$d"
-    return 0
-}
 
 # One target's share of the campaign: libFuzzer's fork mode runs WORKERS
 # processes on the target's corpus and keeps going past faults, saving each.
@@ -77,10 +71,10 @@ run_target() {
     local t=$1 workers=$2 time=$3
     local dir=$out/$t
     mkdir -p "$dir/corpus" "$dir/faults"
-    # shellcheck disable=SC2046
+    # shellcheck disable=SC2086 # the options are words
     (cd "$dir" && "$(binary_of "$t")" -fork="$workers" -ignore_crashes=1 -ignore_timeouts=1 \
         -ignore_ooms=1 -max_total_time="$time" -timeout=10 -rss_limit_mb=4096 \
-        -artifact_prefix="$dir/faults/" $(dictionary_option "$t") \
+        -artifact_prefix="$dir/faults/" ${options[$t]} \
         "$dir/corpus" "$root/fuzz/corpus/$t" >"$dir/campaign.log" 2>&1) || true
 }
 
@@ -131,10 +125,12 @@ for t in "${targets[@]}"; do
     speed=$(field exec/s "$stats")
     # Minimising keeps the smallest inputs that reach every feature reached.
     rm -rf "$dir/minimised" && mkdir -p "$dir/minimised"
-    "$(binary_of "$t")" -merge=1 -timeout=10 -rss_limit_mb=4096 "$dir/minimised" "$dir/corpus" \
+    # shellcheck disable=SC2086
+    "$(binary_of "$t")" -merge=1 -timeout=10 -rss_limit_mb=4096 ${options[$t]} "$dir/minimised" "$dir/corpus" \
         >"$dir/minimise.log" 2>&1 && rm -rf "$dir/corpus" && mv "$dir/minimised" "$dir/corpus"
     # Coverage of the minimised corpus together with the seeds.
-    inited=$("$(binary_of "$t")" -runs=0 -timeout=10 -rss_limit_mb=4096 "$dir/corpus" \
+    # shellcheck disable=SC2086
+    inited=$("$(binary_of "$t")" -runs=0 -timeout=10 -rss_limit_mb=4096 ${options[$t]} "$dir/corpus" \
         "$root/fuzz/corpus/$t" 2>&1 | grep -E 'INITED|DONE' | tail -1 || true)
     printf '%-22s %12s %10s %8s %8s %8s\n' "$t" "${runs:-?}" "${speed:-?}" \
         "$(field cov "$inited")" "$(field ft "$inited")" "$(ls "$dir/corpus" | wc -l)"
