@@ -3,9 +3,11 @@
 #include "platform/qt/qt_presenter.h"
 
 #include "platform/qt/device_pixels.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
@@ -69,6 +71,9 @@ void learnFrame(TopLevelWindow* window) {
 }
 
 void windowCreated(HWND handle) {
+    if (dialogWindowCreated(handle)) {
+        return;
+    }
     PresentedWindow record;
     if (!presentedWindow(handle, &record)) {
         return;
@@ -82,6 +87,9 @@ void windowCreated(HWND handle) {
 }
 
 void windowDestroyed(HWND handle) {
+    if (dialogWindowDestroyed(handle)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -92,6 +100,9 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
+    if (dialogWindowShown(handle, command)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -121,6 +132,9 @@ void windowShown(HWND handle, int command) {
 }
 
 void windowPlaced(HWND handle) {
+    if (dialogWindowPlaced(handle)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->applyRecordPlacement();
     }
@@ -194,8 +208,10 @@ void installQtPresenter() {
     hooks.beginMoveSize = beginMoveSize;
     hooks.readScreen = readScreen;
     userSetPresenter(&hooks);
+    installQtDialogPresenter();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size() * screen->devicePixelRatio();
         userSetScreen(size.width(), size.height(), nullptr);
+        userSetScreenDpi(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()));
     }
 }

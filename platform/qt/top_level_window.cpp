@@ -66,15 +66,17 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     qreal ratio = ratioOf(this);
     int width = outer.right - outer.left - frame.left - frame.right;
     int height = outer.bottom - outer.top - frame.top - frame.bottom;
-    // A window the window system would refuse (no client area) gets the
-    // smallest it allows.
-    resize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     // Where the client area (the menu bar and the program's part below it)
     // lies: the frame the window manager adds around it then lies where the
     // program put the outer rectangle. Window managers differ in how they
-    // read a frame position, but all keep a client position.
-    windowHandle()->setPosition(
-        QPoint(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio)));
+    // read a frame position, but all keep a client position. The widget's
+    // own geometry is set, not only its native window's: the widget maps
+    // the client area to the screen from it, and a window manager that
+    // confirms the position it was given sends no move to correct it. A
+    // window the window system would refuse (no client area) gets the
+    // smallest it allows.
+    setGeometry(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio),
+                std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     placing_ = false;
 }
 
@@ -128,9 +130,21 @@ void TopLevelWindow::reportPlacement() {
         return;
     }
     qreal ratio = ratioOf(this);
-    QRect frame = frameGeometry();
-    QRect client(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
-    userSystemPlacedWindow(window_, deviceRect(frame, ratio), deviceRect(client, ratio));
+    QRect clientArea(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
+    RECT client = deviceRect(clientArea, ratio);
+    NonClientInsets known{};
+    PresentedWindow record;
+    if (frameMargins(&known) || !presentedWindow(window_, &record)) {
+        userSystemPlacedWindow(window_, deviceRect(frameGeometry(), ratio), client);
+        return;
+    }
+    // Until the window manager tells its frame, the frame is the one the
+    // layer assumes (the menu bar included), not none.
+    RECT outer{client.left - (record.client.left - record.outer.left),
+               client.top - (record.client.top - record.outer.top),
+               client.right + (record.outer.right - record.client.right),
+               client.bottom + (record.outer.bottom - record.client.bottom)};
+    userSystemPlacedWindow(window_, outer, client);
 }
 
 void TopLevelWindow::refreshMenuBar() {

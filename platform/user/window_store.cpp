@@ -1,5 +1,6 @@
 #include "platform/user/window_store.h"
 
+#include <algorithm>
 #include <cstdint>
 
 UserWindowClass userClasses[maxWindowClasses];
@@ -9,13 +10,37 @@ namespace {
 
 // A handle is (generation << 8) | (index + 1); generations start at 1, so no
 // live handle is null and a reused record gets a handle of its own.
-constexpr uintptr_t indexBits = 8;
+constexpr uintptr_t indexBits = 9;
+static_assert(maxWindows < (1 << indexBits));
 constexpr uintptr_t indexMask = (uintptr_t{1} << indexBits) - 1;
 
 } // namespace
 
+int windowIndex(const UserWindow& record) {
+    return static_cast<int>(&record - userWindows);
+}
+
+bool isChildWindow(const UserWindow& record) {
+    return (record.style & WS_CHILD) != 0;
+}
+
+bool shownWithParents(const UserWindow& record) {
+    const UserWindow* window = &record;
+    // The chain is bounded: a parent always exists before its children.
+    for (int depth = 0; window != nullptr && depth < maxWindows; ++depth) {
+        if (!window->visible) {
+            return false;
+        }
+        if (!isChildWindow(*window)) {
+            return true;
+        }
+        window = findWindow(window->parent);
+    }
+    return false;
+}
+
 HWND windowHandle(const UserWindow& record) {
-    auto index = static_cast<uintptr_t>(&record - userWindows);
+    auto index = static_cast<uintptr_t>(windowIndex(record));
     auto value = (static_cast<uintptr_t>(record.generation) << indexBits) | (index + 1);
     return reinterpret_cast<HWND>(value);
 }
@@ -43,4 +68,20 @@ int findWindowClass(LPCSTR name) {
         }
     }
     return -1;
+}
+
+std::vector<HWND> childWindowsOf(HWND parent) {
+    std::vector<const UserWindow*> children;
+    for (const UserWindow& record : userWindows) {
+        if (record.used && isChildWindow(record) && record.parent == parent) {
+            children.push_back(&record);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const UserWindow* a, const UserWindow* b) { return a->made < b->made; });
+    std::vector<HWND> handles;
+    for (const UserWindow* child : children) {
+        handles.push_back(windowHandle(*child));
+    }
+    return handles;
 }

@@ -8,55 +8,17 @@
 set -euo pipefail
 glyphix=$1
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/x_session.sh"
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
 
-# Polls a condition (a command) for at most $1 seconds.
-wait_for() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
-
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
-printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-viewer=$!
-pids+=($viewer)
-
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-[ -n "$window" ] || fail "no viewer window"
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
 visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }
 shown=$(visible_windows)
 menu_open() { [ "$(visible_windows)" -gt "$shown" ]; }
 menu_closed() { [ "$(visible_windows)" -le "$shown" ]; }
 
-# The client area as a picture; $1 names it.
-shot() {
-    local geometry
-    geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w/2, h, x, y}')
-    import -window root -crop "$geometry" "$work/$1.png"
-}
-differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
-changes() { shot a; sleep 0.3; shot b; differs a b; }
+changes() { changes_in "$window"; }
 
 open_system_menu() {
     xdotool mousemove --window "$window" 400 300 click 3
