@@ -4,6 +4,7 @@
 // display (run it under Xvfb); the ratio is the figure.
 #include "platform/profile/profile_file.h"
 #include "platform/qt/qt_presenter.h"
+#include "platform/user/presenter.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/resources/resources.h"
 #include "viewer/shell/main_window.h"
@@ -30,19 +31,23 @@ void showViewer() {
     }
 }
 
+// The presenter is taken away for the ticks alone: the window lives on as a
+// record and its box goes nowhere.
 void BM_FrameTickAlone(benchmark::State& state) {
+    const UserPresenter presenter = *userPresenter();
+    userSetPresenter(nullptr);
     for (auto _ : state) {
         frameTick(window);
     }
-    QCoreApplication::processEvents();
+    userSetPresenter(&presenter);
 }
 
+// As the program's loop runs a tick: the box goes to the window system when
+// the context is released, and the loop then handles what has come.
 void BM_FrameTickPresented(benchmark::State& state) {
     for (auto _ : state) {
         frameTick(window);
-        // The presenter's update is painted and flushed here.
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_shared_pixels.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
@@ -134,8 +135,7 @@ void menuBarChanged(HWND handle) {
 
 void present(HWND handle, const RECT& area) {
     if (TopLevelWindow* window = windowOf(handle)) {
-        ClientView* view = window->clientView();
-        view->update(coveringLogicalRect(area, view->devicePixelRatioF()));
+        window->clientView()->showPixels(area);
     }
 }
 
@@ -189,6 +189,7 @@ void installQtPresenter() {
     hooks.windowPlaced = windowPlaced;
     hooks.menuBarChanged = menuBarChanged;
     hooks.present = present;
+    hooks.backBufferMemory = x11SharedPixels;
     hooks.openPopup = openPopup;
     hooks.activateMenuBar = activateMenuBar;
     hooks.beginMoveSize = beginMoveSize;

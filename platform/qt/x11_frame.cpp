@@ -1,20 +1,13 @@
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_connection.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::strlen(name), name);
@@ -65,7 +58,7 @@ bool readExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
 } // namespace
 
 bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (c == nullptr) {
         return false;
     }
@@ -87,7 +80,7 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
 }
 
 bool startKeyboardMoveSize(QWidget* window, bool move) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (c == nullptr) {
         return false;
     }

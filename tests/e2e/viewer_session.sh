@@ -43,10 +43,19 @@ pids+=($viewer)
 
 window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
 [ -n "$window" ] || fail "no viewer window"
-visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }
-shown=$(visible_windows)
-menu_open() { [ "$(visible_windows)" -gt "$shown" ]; }
-menu_closed() { [ "$(visible_windows)" -le "$shown" ]; }
+# Open menus: the program's visible windows that the window manager does not
+# manage (override-redirect), unlike its main window and the client area in it.
+open_menus() {
+    local w count=0
+    for w in $(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            count=$((count + 1))
+        fi
+    done
+    echo "$count"
+}
+menu_open() { [ "$(open_menus)" -gt 0 ]; }
+menu_closed() { [ "$(open_menus)" -eq 0 ]; }
 
 # The client area as a picture; $1 names it.
 shot() {
