@@ -71,16 +71,25 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     qreal ratio = ratioOf(this);
     int width = outer.right - outer.left - frame.left - frame.right;
     int height = outer.bottom - outer.top - frame.top - frame.bottom;
-    // A window the window system would refuse (no client area) gets the
-    // smallest it allows.
-    resize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     // Where the client area (the menu bar and the program's part below it)
     // lies: the frame the window manager adds around it then lies where the
     // program put the outer rectangle. Window managers differ in how they
-    // read a frame position, but all keep a client position.
-    windowHandle()->setPosition(
-        QPoint(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio)));
+    // read a frame position, but all keep a client position. The widget's
+    // own geometry follows at once, shown or not, so that what is reported
+    // before the window system's answer is already the new place. A window
+    // the window system would refuse (no client area) gets the smallest it
+    // allows.
+    setGeometry(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio),
+                std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     placing_ = false;
+}
+
+// The frame the record has around its client area, the menu bar left out.
+NonClientInsets TopLevelWindow::recordFrame(const PresentedWindow& record) const {
+    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
+    return NonClientInsets{
+        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
+        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
 }
 
 void TopLevelWindow::applyRecordPlacement() {
@@ -89,11 +98,7 @@ void TopLevelWindow::applyRecordPlacement() {
         return;
     }
     requestedOuter_ = record.outer;
-    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
-    NonClientInsets frame{
-        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
-        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
-    placeClient(record.outer, frame);
+    placeClient(record.outer, recordFrame(record));
 }
 
 bool TopLevelWindow::frameMargins(NonClientInsets* frame) const {
@@ -128,14 +133,23 @@ bool TopLevelWindow::correctedToRealFrame() {
     return true;
 }
 
+// Until the window manager has put its frame around the window, the frame
+// is the one the record has: a window just shown is where the program put it.
 void TopLevelWindow::reportPlacement() {
-    if (!isVisible() || placing_ || correctedToRealFrame()) {
+    PresentedWindow record;
+    if (!isVisible() || placing_ || correctedToRealFrame() || !presentedWindow(window_, &record)) {
         return;
     }
     qreal ratio = ratioOf(this);
-    QRect frame = frameGeometry();
+    NonClientInsets frame{};
+    if (!frameMargins(&frame)) {
+        frame = recordFrame(record);
+    }
+    RECT inner = deviceRect(geometry(), ratio);
+    RECT outer{inner.left - frame.left, inner.top - frame.top, inner.right + frame.right,
+               inner.bottom + frame.bottom};
     QRect client(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
-    userSystemPlacedWindow(window_, deviceRect(frame, ratio), deviceRect(client, ratio));
+    userSystemPlacedWindow(window_, outer, deviceRect(client, ratio));
 }
 
 void TopLevelWindow::refreshMenuBar() {

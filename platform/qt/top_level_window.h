@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/qt/x11_pixels.h"
+#include "platform/user/presented_records.h"
 #include "platform/user/window_metrics.h"
 #include "platform/win32.h"
 
@@ -45,6 +46,7 @@ class TopLevelWindow : public QWidget {
     // put it, so that its rectangle never drifts from run to run.
     bool correctedToRealFrame();
     void placeClient(const RECT& outer, const NonClientInsets& frame);
+    NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;
     QMenuBar* menuBar_;

@@ -7,42 +7,11 @@
 # Usage: viewer_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls a condition (a command) for at most $1 seconds.
-wait_for() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "openbox did not start"
-
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
+source "$(dirname "$0")/x_session.sh"
+start_x_session 1024x768
 printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-viewer=$!
-pids+=($viewer)
+start_viewer "$glyphix"
 
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-[ -n "$window" ] || fail "no viewer window"
 # Open menus: the program's visible windows that the window manager does not
 # manage (override-redirect), unlike its main window and the client area in it.
 open_menus() {
@@ -57,12 +26,13 @@ open_menus() {
 menu_open() { [ "$(open_menus)" -gt 0 ]; }
 menu_closed() { [ "$(open_menus)" -eq 0 ]; }
 
-# The client area as a picture; $1 names it.
+# The client area's left half (clear of the menus opened on the right) as a
+# picture; $1 names it.
 shot() {
-    local geometry
-    geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w/2, h, x, y}')
-    import -window root -crop "$geometry" "$work/$1.png"
+    local geometry width
+    geometry=$(client_geometry)
+    width=${geometry%%x*}
+    import -window root -crop "$((width / 2))x${geometry#*x}" "$work/$1.png"
 }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
 changes() { shot a; sleep 0.3; shot b; differs a b; }
