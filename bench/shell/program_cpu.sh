@@ -1,42 +1,29 @@
 #!/usr/bin/env bash
-# The whole program's CPU time over 10 s under Xvfb and openbox, with the
-# timer stopped and with the default scene running (55 ms), and the time from
-# the start to the first painted client area. Usage: program_cpu.sh GLYPHIX
+# The viewer as a whole program under Xvfb and openbox: the start-up to the
+# first painted client area (bench_startup, against a Qt window of the same
+# kind), then its CPU time over 10 s with the timer stopped and with the
+# default scene running (55 ms), all of its threads counted to the
+# nanosecond (the kernel's run time of each thread, what getrusage adds up).
+# Usage: program_cpu.sh GLYPHIX BENCH_STARTUP
 set -euo pipefail
 glyphix=$1
-work=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-until [ -s "$work/display" ]; do sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1; do sleep 0.1; done
+bench_startup=$2
+source "$(dirname "$0")/../../tests/e2e/x_session.sh"
+start_x_session 1024x768
 xsetroot -solid '#808080'
-mkdir -p "$work/config/glyphix"
-start=$(date +%s%N)
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >/dev/null 2>&1 &
-viewer=$!
-pids+=($viewer)
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-# The first paint fills the client area black (the default background).
-until [ "$(import -window root -crop 1x1+100+100 -depth 8 txt:- | grep -c '#000000')" = 1 ]; do
-    sleep 0.005
-done
-echo "start-up to first paint: $(( ($(date +%s%N) - start) / 1000000 )) ms (polling included)"
-ticks() { awk '{print $14 + $15}' "/proc/$viewer/stat"; }
-hz=$(getconf CLK_TCK)
+XDG_RUNTIME_DIR="$work" "$bench_startup" "$glyphix" 2>/dev/null | grep '^BM_'
+
+start_viewer "$glyphix"
+sleep 1
+cpu_ns() { awk '{ns += $1} END {printf "%d", ns}' /proc/"$viewer"/task/*/schedstat; }
 measure() {
     local before after
-    before=$(ticks); sleep 10; after=$(ticks)
-    echo "$1: $(echo "scale=2; 100 * ($after - $before) / $hz / 10" | bc) % of a core"
+    before=$(cpu_ns); sleep 10; after=$(cpu_ns)
+    awk -v ns=$((after - before)) -v what="$1" 'BEGIN {printf "%s: %.3f %% of a core\n", what, ns / 1e8}'
 }
 measure "timer stopped"
 xdotool mousemove --window "$window" 300 200 click 3
 sleep 1
-xdotool key i
+xdotool key i # 描画開始(&I)
 sleep 1
 measure "default scene running"

@@ -69,12 +69,13 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
         return false;
     }
     sendToRoot(c, id, request, {0, 0, 0, 0, 0});
-    // A window manager answers at once or not at all: a short, bounded wait.
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A window manager answers at once (openbox in 3 to 5 ms) or not at all:
+    // a short, bounded wait, looked at every millisecond.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         if (readExtents(c, id, extents, frame)) {
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }

@@ -168,3 +168,28 @@ void x11SendPixels() {
         xcb_flush(c);
     }
 }
+
+bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const uint32_t* pixels)) {
+    xcb_connection_t* c = x11Connection();
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    GdiPixelMemory memory{};
+    if (c == nullptr || width < 1 || height < 1 || area.left < 0 || area.top < 0 ||
+        area.right > largestCoordinate || area.bottom > largestCoordinate) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (!storesSurfacePixels(c, root) || !x11SharedPixels(width, height, true, &memory)) {
+        return false;
+    }
+    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, root, static_cast<int16_t>(area.left), static_cast<int16_t>(area.top),
+                          static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, x11SharedSegment(memory.pixels), 0),
+        nullptr);
+    const bool taken = reply != nullptr && take(width, height, memory.pixels);
+    free(reply);
+    memory.release(memory.pixels);
+    return taken;
+}

@@ -47,9 +47,9 @@ SharedBuffer* freeEntry() {
     return nullptr;
 }
 
-// A memory file of `bytes`, mapped here and attached (read only) by the
-// server; the file descriptor goes to the server, which closes ours.
-bool attach(xcb_connection_t* c, size_t bytes, SharedBuffer* entry) {
+// A memory file of `bytes`, mapped here and attached by the server; the
+// file descriptor goes to the server, which closes ours.
+bool attach(xcb_connection_t* c, size_t bytes, bool serverWrites, SharedBuffer* entry) {
     int fd = memfd_create("glyphix-back-buffer", MFD_CLOEXEC);
     if (fd < 0) {
         return false;
@@ -63,7 +63,8 @@ bool attach(xcb_connection_t* c, size_t bytes, SharedBuffer* entry) {
         return false;
     }
     uint32_t segment = xcb_generate_id(c);
-    xcb_generic_error_t* error = xcb_request_check(c, xcb_shm_attach_fd_checked(c, segment, fd, 1));
+    xcb_generic_error_t* error =
+        xcb_request_check(c, xcb_shm_attach_fd_checked(c, segment, fd, serverWrites ? 0 : 1));
     if (error != nullptr) {
         free(error);
         munmap(memory, bytes);
@@ -93,7 +94,7 @@ void release(uint32_t* pixels) {
 
 } // namespace
 
-bool x11SharedPixels(int width, int height, GdiPixelMemory* memory) {
+bool x11SharedPixels(int width, int height, bool serverWrites, GdiPixelMemory* memory) {
     xcb_connection_t* c = x11Connection();
     SharedBuffer* entry = freeEntry();
     // The server describes a shared image's size in 16 bits.
@@ -101,11 +102,16 @@ bool x11SharedPixels(int width, int height, GdiPixelMemory* memory) {
         height > 32767 || !serverSharesFiles(c)) {
         return false;
     }
-    if (!attach(c, static_cast<size_t>(width) * static_cast<size_t>(height) * 4, entry)) {
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    if (!attach(c, bytes, serverWrites, entry)) {
         return false;
     }
     *memory = GdiPixelMemory{entry->pixels, release};
     return true;
+}
+
+bool x11BackBufferMemory(int width, int height, GdiPixelMemory* memory) {
+    return x11SharedPixels(width, height, false, memory);
 }
 
 uint32_t x11SharedSegment(const uint32_t* pixels) {

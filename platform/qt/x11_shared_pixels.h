@@ -10,9 +10,13 @@
 
 #include <cstdint>
 
-// The presenter's backBufferMemory hook: zeroed memory of width x height
-// pixels that the X server has attached, or false.
-bool x11SharedPixels(int width, int height, GdiPixelMemory* memory);
+// Zeroed memory of width x height pixels that the X server has attached,
+// for reading only (a back buffer) or also for writing into it (a copy of
+// the screen), or false.
+bool x11SharedPixels(int width, int height, bool serverWrites, GdiPixelMemory* memory);
+
+// The presenter's backBufferMemory hook: memory the server only reads.
+bool x11BackBufferMemory(int width, int height, GdiPixelMemory* memory);
 
 // The server's name of the shared memory that starts at `pixels`, or 0 when
 // that memory is not shared.

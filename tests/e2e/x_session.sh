@@ -27,10 +27,11 @@ start_x_session() {
     pids+=($!)
     wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    # Openbox runs its start-up command once it manages windows; a window
+    # mapped before that (its first properties are set earlier) is lost.
+    openbox --sm-disable --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for 20 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 ||
-        fail "openbox did not start"
+    wait_for 20 test -e "$work/wm-ready" || fail "openbox did not start"
     mkdir -p "$work/config/glyphix"
     ini="$work/config/glyphix/glyphix.ini"
 }
