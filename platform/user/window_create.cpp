@@ -1,6 +1,7 @@
 // Window creation and destruction, visibility.
 #include "platform/user/message_queue.h"
 #include "platform/user/presenter.h"
+#include "platform/user/record_handles.h"
 #include "platform/user/system_menu.h"
 #include "platform/user/timers.h"
 #include "platform/user/window_buffer.h"
@@ -16,7 +17,7 @@ UserWindow* newRecord() {
         if (record.used) {
             continue;
         }
-        unsigned generation = record.generation % 0xFFFFu + 1; // never 0
+        unsigned generation = nextGeneration(record.generation);
         record = UserWindow{};
         record.used = true;
         record.generation = generation;
