@@ -9,7 +9,7 @@ set -euo pipefail
 glyphix=$1
 bench_startup=$2
 source "$(dirname "$0")/../../tests/e2e/x_session.sh"
-start_x_session 1024x768
+start_x_session 1024x768x24
 xsetroot -solid '#808080'
 XDG_RUNTIME_DIR="$work" "$bench_startup" "$glyphix" 2>/dev/null | grep '^BM_'
 

@@ -1,42 +1,52 @@
 #!/usr/bin/env bash
-# The client area shows the desktop snapshot pixel for pixel, at device pixel
-# ratios 1 and 2: over a desktop of random pixels, with the background
-# "BKMODE=0" and the menu bar hidden, the window looks transparent, and it
-# still does after it has been moved, although the desktop itself has changed
-# since the snapshot was taken. A pixel scaled, blurred or shifted by even one
-# place, or a window rectangle that is not the window's, shows as a
-# difference.
+# The client area shows the desktop snapshot pixel for pixel: over a desktop
+# of random pixels, with the background "BKMODE=0" and the menu bar hidden,
+# the window looks transparent, and it still does after it has been moved,
+# although the desktop itself has changed since the snapshot was taken. A
+# pixel scaled, blurred or shifted by even one place, or a window rectangle
+# that is not the window's, shows as a difference. At device pixel ratios 1
+# and 2, on a 24-bit screen whose server shares memory (the usual way), one
+# whose server does not (a remote display) and a 16-bit one (Qt's own way).
 # Usage: desktop_pixels.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
-source "$(dirname "$0")/x_session.sh"
-start_x_session 1024x768
+here=$(dirname "$0")
 
-convert -seed 8 -size 1024x768 xc:gray +noise Random "$work/random.png"
-shows_snapshot() {
-    local geometry
-    geometry=$(client_geometry)
-    import -window root -crop "$geometry" +repage "$work/client.png"
-    convert "$work/desktop.png" -crop "$geometry" +repage "$work/behind.png"
-    difference=$(compare -metric AE "$work/client.png" "$work/behind.png" null: 2>&1 || true)
-    [ "$difference" = 0 ]
+# check SCREEN [Xvfb options]: both ratios on one X server.
+check() {
+    source "$here/x_session.sh"
+    start_x_session "$@"
+    local name="$1${2:+ $*}"
+    convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
+    shows_snapshot() {
+        local geometry
+        geometry=$(client_geometry)
+        import -window root -crop "$geometry" +repage "$work/client.png"
+        convert "$work/desktop.png" -crop "$geometry" +repage "$work/behind.png"
+        difference=$(compare -metric AE "$work/client.png" "$work/behind.png" null: 2>&1 || true)
+        [ "$difference" = 0 ]
+    }
+    for ratio in 1 2; do
+        display -window root "$work/random.png" || true # sets the root and ends
+        import -window root "$work/desktop.png"
+        printf '[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n' \
+            >"$ini"
+        QT_SCALE_FACTOR=$ratio start_viewer "$glyphix"
+        # The desktop is still the snapshot's here: this catches a first
+        # paint from the wrong place; the check after the move, every other
+        # fault.
+        wait_for 10 shows_snapshot ||
+            fail "$name, ratio $ratio: $difference pixels differ from the desktop behind"
+        xsetroot -solid '#306090'
+        xdotool windowmove "$window" 240 160
+        wait_for 10 shows_snapshot ||
+            fail "$name, ratio $ratio, moved: $difference pixels differ from the snapshot"
+        xdotool key alt+F4
+        wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end"
+    done
 }
 
-for ratio in 1 2; do
-    display -window root "$work/random.png" || true # sets the root and ends
-    import -window root "$work/desktop.png"
-    printf '[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n' \
-        >"$ini"
-    QT_SCALE_FACTOR=$ratio start_viewer "$glyphix"
-    # The desktop is still the snapshot's here: this catches a first paint
-    # from the wrong place; the check after the move, every other fault.
-    wait_for 10 shows_snapshot ||
-        fail "ratio $ratio: $difference pixels of the client area differ from the desktop behind it"
-    xsetroot -solid '#306090'
-    xdotool windowmove "$window" 240 160
-    wait_for 10 shows_snapshot ||
-        fail "ratio $ratio, moved: $difference pixels differ from the desktop of the snapshot"
-    xdotool key alt+F4
-    wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"
-done
+(check 1024x768x24)
+(check 1024x768x24 -extension MIT-SHM)
+(check 1024x768x16)
 echo "desktop pixels passed"

@@ -9,7 +9,7 @@
 set -euo pipefail
 glyphix=$1
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1024x768
+start_x_session 1024x768x24
 printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
 start_viewer "$glyphix"
 

@@ -21,9 +21,12 @@ wait_for() {
     done
 }
 
-# start_x_session WxH: the X server and the window manager, DISPLAY set.
+# start_x_session WxHxDEPTH [Xvfb options]: the X server and the window
+# manager, DISPLAY set.
 start_x_session() {
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local screen=$1; shift
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" \
+        2>"$work/xvfb.log" &
     pids+=($!)
     wait_for 20 test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$work/display")"
