@@ -1,7 +1,7 @@
 // Per tick of the default scene in the real program's window: frameTick
-// alone against frameTick with its box put on screen by the Qt presenter
-// (painted and flushed to the window system), in the same run. Needs a
-// display (run it under Xvfb); the ratio is the figure.
+// alone against frameTick with its box put on screen by the Qt presenter and
+// sent to the window system, in the same run. Needs a display
+// (program_figures.sh runs it under Xvfb); the ratio is the figure.
 #include "platform/profile/profile_file.h"
 #include "platform/qt/qt_presenter.h"
 #include "platform/user/presenter.h"
@@ -13,6 +13,9 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -31,6 +34,18 @@ void showViewer() {
     }
 }
 
+// The argument: milliseconds between ticks. 0 runs them back to back, the
+// X server still showing one box while the next is drawn; 1 lets them come
+// apart, as the timer's do (55 ms in the program). The pause is not
+// measured.
+void pauseBetweenTicks(benchmark::State& state) {
+    if (state.range(0) > 0) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+        state.ResumeTiming();
+    }
+}
+
 // The presenter is taken away for the ticks alone: the window lives on as a
 // record and its box goes nowhere.
 void BM_FrameTickAlone(benchmark::State& state) {
@@ -38,6 +53,7 @@ void BM_FrameTickAlone(benchmark::State& state) {
     userSetPresenter(nullptr);
     for (auto _ : state) {
         frameTick(window);
+        pauseBetweenTicks(state);
     }
     userSetPresenter(&presenter);
 }
@@ -48,11 +64,12 @@ void BM_FrameTickPresented(benchmark::State& state) {
     for (auto _ : state) {
         frameTick(window);
         QCoreApplication::processEvents();
+        pauseBetweenTicks(state);
     }
 }
 
-BENCHMARK(BM_FrameTickAlone)->MinTime(2.0);
-BENCHMARK(BM_FrameTickPresented)->MinTime(2.0);
+BENCHMARK(BM_FrameTickAlone)->Arg(0)->Arg(1)->MinTime(2.0);
+BENCHMARK(BM_FrameTickPresented)->Arg(0)->Arg(1)->MinTime(2.0);
 
 } // namespace
 

@@ -4,7 +4,7 @@
 // client area until the first paint has made it black. The baseline is the
 // least a Qt program of the same kind costs: this program again, showing one
 // black widget there. Needs an X server with a window manager and a desktop
-// that is not black at that point (program_cpu.sh runs it so).
+// that is not black at that point (program_figures.sh runs it so).
 // Usage: bench_startup GLYPHIX [benchmark flags]
 #include <QApplication>
 #include <QPainter>
