@@ -2,8 +2,20 @@
 // USER, GDI, kernel and private-profile calls, types and constants that it
 // uses, with Windows' own names, parameter lists and constant values. The
 // implementations live in platform/kernel, platform/profile, platform/gdi and
-// platform/user.
+// platform/user. Compiled for Windows, this header is the system's own.
 #pragma once
+
+#ifdef _WIN32
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#else
 
 #include <cstddef>
 #include <cstdint>
@@ -439,3 +451,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE prevInstance, LPSTR cmdLine, in
 
 int LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int capacity);
 int wsprintfA(LPSTR buffer, LPCSTR format, ...);
+
+#endif // _WIN32

@@ -12,28 +12,36 @@ uint32_t offsetIn(std::string_view text, std::string_view part) {
 
 } // namespace
 
-void IniIndex::build(std::string_view text) {
+void IniIndex::build(std::string_view text, Charset charset) {
     text_ = text;
+    charset_ = charset;
     sections_.clear();
     keys_.clear();
     IniSection* current = nullptr;
     size_t lineStart = 0;
     while (lineStart < text.size()) {
+        size_t contentEnd = endOfLineText(text, lineStart);
         size_t next = endOfLine(text, lineStart);
-        size_t contentEnd = (text[next - 1] == '\n') ? next - 1 : next;
-        IniLine line = classifyLine(text.substr(lineStart, contentEnd - lineStart));
+        IniLine line = classifyLine(text.substr(lineStart, contentEnd - lineStart), charset);
+        line.name = upToNul(line.name);
         if (line.kind == LineKind::Section) {
             if (current != nullptr)
                 current->endOffset = static_cast<uint32_t>(lineStart);
-            sections_.push_back({nameHash(line.name), offsetIn(text, line.name),
+            sections_.push_back({nameHash(line.name, charset), offsetIn(text, line.name),
                                  static_cast<uint32_t>(line.name.size()),
                                  static_cast<uint32_t>(lineStart), 0,
                                  static_cast<uint32_t>(keys_.size()), 0});
             current = &sections_.back();
         } else if (line.kind == LineKind::Key && current != nullptr) {
-            keys_.push_back({nameHash(line.name), static_cast<uint32_t>(lineStart),
+            keys_.push_back({nameHash(line.name, charset), static_cast<uint32_t>(lineStart),
                              offsetIn(text, line.name), static_cast<uint32_t>(line.name.size()),
-                             offsetIn(text, line.value), static_cast<uint32_t>(line.value.size())});
+                             offsetIn(text, line.value), static_cast<uint32_t>(line.value.size()),
+                             true});
+            ++current->keyCount;
+        } else if (line.kind == LineKind::BareKey && current != nullptr && !line.name.empty()) {
+            keys_.push_back({nameHash(line.name, charset), static_cast<uint32_t>(lineStart),
+                             offsetIn(text, line.name), static_cast<uint32_t>(line.name.size()),
+                             static_cast<uint32_t>(contentEnd), 0, false});
             ++current->keyCount;
         }
         lineStart = next;
@@ -44,9 +52,11 @@ void IniIndex::build(std::string_view text) {
 
 const IniSection* IniIndex::findSection(std::string_view name) const {
     name = trimBlanks(name);
-    uint32_t hash = nameHash(name);
+    if (name.empty())
+        return nullptr; // as in Windows, even when the file has a "[]" line
+    uint32_t hash = nameHash(name, charset_);
     for (const IniSection& section : sections_) {
-        if (section.hash == hash && namesEqual(nameOf(section), name))
+        if (section.hash == hash && namesEqual(nameOf(section), name, charset_))
             return &section;
     }
     return nullptr;
@@ -54,10 +64,10 @@ const IniSection* IniIndex::findSection(std::string_view name) const {
 
 const IniKey* IniIndex::findKey(const IniSection& section, std::string_view name) const {
     name = trimBlanks(name);
-    uint32_t hash = nameHash(name);
+    uint32_t hash = nameHash(name, charset_);
     const IniKey* keys = keysOf(section);
     for (uint32_t i = 0; i < section.keyCount; ++i) {
-        if (keys[i].hash == hash && namesEqual(nameOf(keys[i]), name))
+        if (keys[i].hash == hash && namesEqual(nameOf(keys[i]), name, charset_))
             return &keys[i];
     }
     return nullptr;

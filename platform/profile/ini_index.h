@@ -3,6 +3,8 @@
 // look-up compares hashes instead of scanning the text again.
 #pragma once
 
+#include "platform/profile/ini_text.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,9 @@ struct IniKey {
     uint32_t nameLength;
     uint32_t valueOffset; // trimmed and unquoted
     uint32_t valueLength;
+    // False for a line that holds only the name: the key is there, but a
+    // read of it gives the default and a list of keys leaves it out.
+    bool hasValue;
 };
 
 struct IniSection {
@@ -33,14 +38,17 @@ struct IniSection {
 
 class IniIndex {
   public:
-    // Indexes `text`, which must stay alive and unchanged while the index is
-    // used. Lines before the first section header belong to no section and
-    // are never found.
-    void build(std::string_view text);
+    // Indexes `text`, whose characters are of `charset`; the text must stay
+    // alive and unchanged while the index is used. Lines before the first
+    // section header belong to no section and are never found.
+    void build(std::string_view text, Charset charset);
+
+    Charset charset() const { return charset_; }
 
     // The first section or key of that name (names are trimmed first and
     // compare without regard to ASCII case); duplicates after it are not
-    // seen. nullptr when there is none.
+    // seen. nullptr when there is none. As in Windows, a name in the file is
+    // what a C string of it shows: "K\0x=1" is the key "K".
     const IniSection* findSection(std::string_view name) const;
     const IniKey* findKey(const IniSection& section, std::string_view name) const;
 
@@ -55,6 +63,7 @@ class IniIndex {
 
   private:
     std::string_view text_;
+    Charset charset_ = Charset::Cp932;
     std::vector<IniSection> sections_;
     std::vector<IniKey> keys_;
 };

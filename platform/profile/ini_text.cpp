@@ -10,7 +10,26 @@ char foldCase(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+bool isCp932LeadByte(char c) {
+    auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 } // namespace
+
+size_t characterLength(std::string_view text, size_t at, Charset charset) {
+    return charset == Charset::Cp932 && isCp932LeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
+}
+
+size_t findCharacter(std::string_view text, char c, Charset charset) {
+    if (charset == Charset::Utf8)
+        return text.find(c);
+    for (size_t at = 0; at < text.size(); at += characterLength(text, at, charset)) {
+        if (text[at] == c)
+            return at;
+    }
+    return std::string_view::npos;
+}
 
 std::string_view trimBlanks(std::string_view text) {
     size_t begin = 0;
@@ -30,55 +49,85 @@ std::string_view unquote(std::string_view value) {
 }
 
 std::string_view upToNul(std::string_view text) {
+    if (text.empty())
+        return text; // its data may be null, which memchr must not get
     const void* nul = std::memchr(text.data(), '\0', text.size());
     if (nul == nullptr)
         return text;
     return text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - text.data()));
 }
 
-uint32_t nameHash(std::string_view name) {
-    // FNV-1a over the case-folded bytes.
+uint32_t nameHash(std::string_view name, Charset charset) {
+    // FNV-1a over the bytes, the first byte of each character case-folded.
     uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(foldCase(c));
+    for (size_t at = 0; at < name.size();) {
+        size_t length = characterLength(name, at, charset);
+        hash ^= static_cast<unsigned char>(foldCase(name[at]));
         hash *= 16777619u;
+        if (length == 2) {
+            hash ^= static_cast<unsigned char>(name[at + 1]);
+            hash *= 16777619u;
+        }
+        at += length;
     }
     return hash;
 }
 
-bool namesEqual(std::string_view a, std::string_view b) {
+bool namesEqual(std::string_view a, std::string_view b, Charset charset) {
     if (a.size() != b.size())
         return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i]))
+    for (size_t at = 0; at < a.size();) {
+        size_t length = characterLength(a, at, charset);
+        if (foldCase(a[at]) != foldCase(b[at]))
             return false;
+        if (length == 2 && a[at + 1] != b[at + 1])
+            return false;
+        at += length;
     }
     return true;
 }
 
-IniLine classifyLine(std::string_view line) {
+IniLine classifyLine(std::string_view line, Charset charset) {
     std::string_view text = trimBlanks(line);
     if (text.empty() || text.front() == ';')
         return {LineKind::Other, {}, {}};
     if (text.front() == '[') {
-        std::string_view inner = text.substr(1);
-        size_t close = inner.find(']');
-        if (close != std::string_view::npos)
-            inner = inner.substr(0, close);
-        return {LineKind::Section, trimBlanks(inner), {}};
+        size_t close = std::string_view::npos;
+        for (size_t at = 1; at < text.size(); at += characterLength(text, at, charset)) {
+            if (text[at] == ']')
+                close = at;
+        }
+        if (close == std::string_view::npos)
+            return {LineKind::Other, {}, {}};
+        return {LineKind::Section, trimBlanks(text.substr(1, close - 1)), {}};
     }
-    size_t equals = text.find('=');
+    size_t equals = text.find('='); // never the second byte of a character
     if (equals == std::string_view::npos)
-        return {LineKind::Other, {}, {}};
+        return {LineKind::BareKey, text, {}};
     return {LineKind::Key, trimBlanks(text.substr(0, equals)),
             unquote(trimBlanks(text.substr(equals + 1)))};
 }
 
+size_t endOfLineText(std::string_view text, size_t offset) {
+    for (size_t at = offset; at < text.size(); ++at) {
+        if (isLineBreak(text[at]))
+            return at;
+    }
+    return text.size();
+}
+
 size_t endOfLine(std::string_view text, size_t offset) {
-    const void* lf = std::memchr(text.data() + offset, '\n', text.size() - offset);
-    if (lf == nullptr)
-        return text.size();
-    return static_cast<size_t>(static_cast<const char*>(lf) - text.data()) + 1;
+    size_t at = endOfLineText(text, offset);
+    if (at == text.size())
+        return at;
+    if (text[at] == '\n')
+        return at + 1;
+    // A CR, maybe followed by LF or by CR LF.
+    if (text.substr(at, 3) == "\r\r\n")
+        return at + 3;
+    if (text.substr(at, 2) == "\r\n")
+        return at + 2;
+    return at + 1;
 }
 
 } // namespace profile

@@ -1,7 +1,7 @@
 // The text rules of a profile (INI) file, shared by the reader's index and
-// the writer's edits: what a blank is, how a line is classified, and how
-// section and key names compare (ASCII letters without regard to case, every
-// other byte as it is).
+// the writer's edits: how lines end, what a blank is, how a line is
+// classified, and how section and key names compare (ASCII letters without
+// regard to case, every other character as it is).
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,30 @@
 
 namespace profile {
 
-// Blanks surround names and values and are removed from them. A CR counts as
-// a blank so that CR LF and LF line ends read alike.
+// How the bytes of a text form characters. A file without a byte-order mark
+// holds code page 932 text, in which the second byte of a two-byte character
+// may have the value of an ASCII "]" or letter; such a byte is part of its
+// character and never read as that ASCII character. A Unicode file is read in
+// its UTF-8 form (file_encoding.h), in which no ASCII byte belongs to another
+// character.
+enum class Charset { Cp932, Utf8 };
+
+// The length of the character at `at`: 2 for a code page 932 lead byte with
+// a byte after it, else 1.
+size_t characterLength(std::string_view text, size_t at, Charset charset);
+
+// The first character `c` (an ASCII character) in `text`, or npos.
+size_t findCharacter(std::string_view text, char c, Charset charset);
+
+// Blanks surround names and values and are removed from them.
 inline bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+// As in Windows: a line ends with LF, CR LF or a CR alone; CR CR LF, which
+// some editors make of CR LF, is one line end too.
+inline bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
 }
 
 std::string_view trimBlanks(std::string_view text);
@@ -27,13 +47,14 @@ std::string_view upToNul(std::string_view text);
 
 // Hash of a name with ASCII letters folded to lower case, so that names that
 // compare equal hash equal.
-uint32_t nameHash(std::string_view name);
-bool namesEqual(std::string_view a, std::string_view b);
+uint32_t nameHash(std::string_view name, Charset charset);
+bool namesEqual(std::string_view a, std::string_view b, Charset charset);
 
 enum class LineKind {
-    Other,   // blank line, ";" comment, text without "=", or text before any section
+    Other,   // blank line, ";" comment, a "[" without its "]"
     Section, // "[name]"
     Key,     // "name=value"
+    BareKey, // "name" without "=": as in Windows, the key without a value
 };
 
 struct IniLine {
@@ -42,13 +63,15 @@ struct IniLine {
     std::string_view value; // Key only: trimmed and unquoted value
 };
 
-// Classifies one line given without its LF. A section header that never
-// closes its bracket still starts a section, named by the rest of the line:
-// the keys under it then belong to it rather than to the section before.
-IniLine classifyLine(std::string_view line);
+// Classifies one line given without its line end. As in Windows, a section
+// name runs from the "[" to the last "]" of the line, so "[A]]" names the
+// section "A]", and a line that opens a bracket but never closes it starts
+// no section: the keys after it stay in the section before.
+IniLine classifyLine(std::string_view line, Charset charset);
 
-// Position just past the LF that ends the line containing `offset`, or the
-// end of the text.
+// The end of the line's text that starts at `offset` (its first CR or LF, or
+// the end of the text), and the position just past its line end.
+size_t endOfLineText(std::string_view text, size_t offset);
 size_t endOfLine(std::string_view text, size_t offset);
 
 } // namespace profile

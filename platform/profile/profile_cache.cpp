@@ -27,6 +27,7 @@ struct Cache {
     std::mutex mutex;
     CacheEntry entries[kCacheEntries];
     std::string scratch;
+    DecodedFile decoded;
     unsigned long long useCounter = 0;
     unsigned long indexBuilds = 0;
 };
@@ -76,17 +77,23 @@ CacheEntry& entryFor(Cache& c, CacheEntry* entry, const char* path) {
     return fresh;
 }
 
-// Reads the file again; keeps the index when the bytes are the same.
+// Reads the file again; keeps the index when the text is the same.
 void reload(Cache& c, CacheEntry& entry, const char* path) {
     long long started = wallClockNanoseconds();
     struct stat info;
     bool ok = readWholeFile(path, c.scratch, info) == ReadStatus::Ok;
-    if (ok && (!entry.present || entry.content.text != c.scratch)) {
-        entry.content.text.swap(c.scratch);
-        entry.content.index.build(entry.content.text);
-        ++c.indexBuilds;
+    if (ok) {
+        decodeFile(std::move(c.scratch), c.decoded);
+        if (!entry.present || entry.content.encoding != c.decoded.encoding ||
+            entry.content.text != c.decoded.text) {
+            entry.content.encoding = c.decoded.encoding;
+            entry.content.text.swap(c.decoded.text);
+            entry.content.index.build(entry.content.text, charsetOf(entry.content.encoding));
+            ++c.indexBuilds;
+        }
     }
     c.scratch = std::string();
+    c.decoded = DecodedFile();
     if (!ok) {
         dropContent(entry);
         return;

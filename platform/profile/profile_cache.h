@@ -6,6 +6,7 @@
 // or not (a text editor), is seen by the next read.
 #pragma once
 
+#include "platform/profile/file_encoding.h"
 #include "platform/profile/ini_index.h"
 
 #include <mutex>
@@ -14,8 +15,9 @@
 namespace profile {
 
 struct ProfileText {
-    std::string text;
-    IniIndex index; // of `text`
+    FileEncoding encoding = FileEncoding::Ansi;
+    std::string text; // decoded (file_encoding.h)
+    IniIndex index;   // of `text`
 };
 
 // The current content of the file at `path`, checked as above. Holds the cache's lock while it

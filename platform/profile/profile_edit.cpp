@@ -9,13 +9,13 @@ namespace profile {
 
 namespace {
 
-// New lines take the file's own line end, that of its first line; a file
-// without any takes CR LF.
+// New lines take the file's own line end, that of its first line (LF, CR LF,
+// CR CR LF or a CR alone); a file without any takes CR LF.
 std::string_view lineEndStyle(std::string_view text) {
-    size_t lf = text.find('\n');
-    if (lf != std::string_view::npos && (lf == 0 || text[lf - 1] != '\r'))
-        return "\n";
-    return "\r\n";
+    size_t at = endOfLineText(text, 0);
+    if (at == text.size())
+        return "\r\n";
+    return text.substr(at, endOfLine(text, 0) - at);
 }
 
 using Ranges = std::vector<std::pair<size_t, size_t>>;
@@ -40,7 +40,7 @@ bool deleteSection(std::string_view text, const IniIndex& index, std::string_vie
                    std::string& out) {
     Ranges cuts;
     for (const IniSection& section : index.sections()) {
-        if (namesEqual(index.nameOf(section), name))
+        if (namesEqual(index.nameOf(section), name, index.charset()))
             cuts.emplace_back(section.headerOffset, section.endOffset);
     }
     if (cuts.empty())
@@ -56,7 +56,7 @@ bool deleteKey(std::string_view text, const IniIndex& index, const IniSection& s
     Ranges cuts;
     const IniKey* keys = index.keysOf(section);
     for (uint32_t i = 0; i < section.keyCount; ++i) {
-        if (namesEqual(index.nameOf(keys[i]), name))
+        if (namesEqual(index.nameOf(keys[i]), name, index.charset()))
             cuts.emplace_back(keys[i].lineOffset, endOfLine(text, keys[i].lineOffset));
     }
     if (cuts.empty())
@@ -67,12 +67,23 @@ bool deleteKey(std::string_view text, const IniIndex& index, const IniSection& s
 
 // The old value is the text after the "=" without its surrounding blanks
 // (and with its quotes, if any); everything around it (the key as written,
-// the blanks, the line end) stays.
+// the blanks, the line end) stays. As in Windows, a line that holds only the
+// key's name is the key, and the value goes there.
 bool replaceValue(std::string_view text, const IniKey& key, std::string_view value,
                   std::string& out) {
+    size_t end = endOfLineText(text, key.lineOffset);
+    if (!key.hasValue) {
+        // A line holding only the name gets its "=" and the value.
+        while (end > key.lineOffset && isBlank(text[end - 1]))
+            --end;
+        out.assign(text.substr(0, end));
+        out.append("=");
+        out.append(value);
+        out.append(text.substr(end));
+        return true;
+    }
     size_t begin = text.find('=', key.nameOffset + key.nameLength) + 1;
-    size_t end = endOfLine(text, key.lineOffset);
-    while (end > begin && (text[end - 1] == '\n' || isBlank(text[end - 1])))
+    while (end > begin && isBlank(text[end - 1]))
         --end;
     while (begin < end && isBlank(text[begin]))
         ++begin;
@@ -104,7 +115,7 @@ void insertKey(std::string_view text, const IniIndex& index, const IniSection& s
     std::string_view eol = lineEndStyle(text);
     out.reserve(text.size() + key.size() + value.size() + 4);
     out.assign(text.substr(0, at));
-    if (at == text.size() && at > 0 && text[at - 1] != '\n')
+    if (at == text.size() && at > 0 && !isLineBreak(text[at - 1]))
         out.append(eol);
     appendLine(out, key, "=", value, eol);
     out.append(text.substr(at));
@@ -114,7 +125,7 @@ void appendSection(std::string_view text, std::string_view section, std::string_
                    std::string_view value, std::string& out) {
     std::string_view eol = lineEndStyle(text);
     out.assign(text);
-    if (!text.empty() && text.back() != '\n')
+    if (!text.empty() && !isLineBreak(text.back()))
         out.append(eol);
     appendLine(out, "[", section, "]", eol);
     appendLine(out, key, "=", value, eol);

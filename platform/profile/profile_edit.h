@@ -11,6 +11,8 @@
 
 namespace profile {
 
+// The names and the value are text of the index's charset: the UTF-8 form
+// for a Unicode file (file_encoding.h).
 struct ProfileChange {
     std::string_view section;
     std::optional<std::string_view> key;   // none: delete the section

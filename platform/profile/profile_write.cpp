@@ -1,11 +1,15 @@
 // WritePrivateProfileStringA: read-modify-write of the whole file under the
-// writers' lock, then an atomic replacement (see atomic_file.h).
+// writers' lock, then an atomic replacement (see atomic_file.h). The file
+// keeps its encoding (file_encoding.h): the caller's code page 932 text goes
+// into a Unicode file converted.
 #include "platform/profile/atomic_file.h"
+#include "platform/profile/file_encoding.h"
 #include "platform/profile/file_io.h"
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
+#include "platform/text/cp932.h"
 #include "platform/win32.h"
 
 #include <cstdlib>
@@ -28,7 +32,7 @@ bool isWritableSection(std::string_view name) {
     if (hasLineBreak(name))
         return false;
     name = trimBlanks(name);
-    return !name.empty() && name.find(']') == std::string_view::npos;
+    return !name.empty() && findCharacter(name, ']', Charset::Cp932) == std::string_view::npos;
 }
 
 bool isWritableKey(std::string_view name) {
@@ -56,25 +60,42 @@ bool fileExists(const char* path) {
     return lstat(path, &info) == 0;
 }
 
+// The change with its texts in the UTF-8 form of a Unicode file; `held`
+// keeps the converted texts.
+ProfileChange inUtf8(const ProfileChange& change, std::string (&held)[3]) {
+    ProfileChange converted{held[0] = cp932ToUtf8(change.section), std::nullopt, std::nullopt};
+    if (change.key)
+        converted.key = held[1] = cp932ToUtf8(*change.key);
+    if (change.value)
+        converted.value = held[2] = cp932ToUtf8(*change.value);
+    return converted;
+}
+
 bool rewrite(const char* path, const ProfileChange& change) {
     ProfileLock lock(path);
     if (!lock.held())
         return false;
-    std::string text;
+    std::string bytes;
     struct stat info;
-    ReadStatus status = readWholeFile(path, text, info);
+    ReadStatus status = readWholeFile(path, bytes, info);
     if (status == ReadStatus::Unreadable)
         return false;
+    DecodedFile file;
+    decodeFile(std::move(bytes), file);
     IniIndex index;
-    index.build(text);
+    index.build(file.text, charsetOf(file.encoding));
+    std::string held[3];
+    const ProfileChange& edit = file.encoding == FileEncoding::Ansi ? change : inUtf8(change, held);
     std::string updated;
-    if (!applyProfileChange(text, index, change, updated))
+    if (!applyProfileChange(file.text, index, edit, updated))
         return true;
+    file.text.swap(updated);
+    std::string written = encodeFile(file);
     // A file this layer could no longer read is not written.
-    if (updated.size() >= kMaxProfileBytes)
+    if (written.size() >= kMaxProfileBytes)
         return false;
     removeStaleTemporaries(path);
-    if (!replaceFileAtomically(path, updated, status == ReadStatus::Ok ? &info : nullptr))
+    if (!replaceFileAtomically(path, written, status == ReadStatus::Ok ? &info : nullptr))
         return false;
     return true;
 }

@@ -18,6 +18,12 @@ std::string cp932ToUtf8(std::string_view cp932);
 // no form for.
 bool utf8ToCp932(std::string_view utf8, std::string& out);
 
+// The code page 932 bytes of UTF-8 text as Windows' A calls give a text that
+// the code page cannot hold all of: each character without a form in it
+// becomes "?", one for each of its UTF-16 units (so two beyond U+FFFF), and
+// so does each byte that begins no well-formed sequence.
+std::string utf8ToCp932Replacing(std::string_view utf8);
+
 // Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates,
 // nothing above U+10FFFF).
 bool isWellFormedUtf8(std::string_view bytes);

@@ -51,7 +51,7 @@ const BufferCase kBufferCases[] = {
     {"key list", "a", nullptr, "", 20, 8, "ONE\0TWO\0\0"s},
     {"key list cut", "A", nullptr, "", 7, 5, "ONE\0T\0\0"s},
     {"key list cut after a whole name", "A", nullptr, "", 5, 3, "ONE\0\0"s},
-    {"key list that just fits", "BB", nullptr, "", 3, 2, "K\0\0"s},
+    {"key list filling the buffer counts as cut", "BB", nullptr, "", 3, 1, "K\0\0"s},
     {"key list of a missing section gives the default", "Z", nullptr, "dflt", 20, 4, "dflt\0"s},
 };
 

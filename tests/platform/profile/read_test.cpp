@@ -47,14 +47,28 @@ const StringCase kStringCases[] = {
     {"missing section", "[S]\nK=v\n", "T", "K", "DEF"},
     {"missing key", "[S]\nK=v\n", "S", "L", "DEF"},
     {"key before any section", "K=v\n[S]\n", "S", "K", "DEF"},
-    {"line without equals sign", "[S]\nK\nK=v\n", "S", "K", "v"},
+    {"a line of the name alone is the key without a value", "[S]\nK\nK=v\n", "S", "K", "DEF"},
     {"text after the closing bracket", "[S] tail\nK=v\n", "S", "K", "v"},
-    {"unclosed bracket names the rest", "[S\nK=v\n", "S", "K", "v"},
-    {"unclosed bracket ends the section before", "[S]\n[T\nK=v\n", "S", "K", "DEF"},
+    {"unclosed bracket starts no section", "[S\nK=v\n", "S", "K", "DEF"},
+    {"keys after an unclosed bracket stay in the section before", "[S]\n[T\nK=v\n", "S", "K", "v"},
     {"name is compared whole", "[S]\nKEY=v\n", "S", "KE", "DEF"},
     {"bytes above 127 match exactly", "[\x82\xa0]\nK=\x82\xa0\n", "\x82\xa0", "K", "\x82\xa0"},
     {"value cut at a NUL byte", "[S]\nK=ab\0cd\n"sv, "S", "K", "ab"},
-    {"NUL inside a key name", "[S]\nK\0x=v\n"sv, "S", "K", "DEF"},
+    {"a name ends at a NUL byte", "[S]\nK\0x=v\n"sv, "S", "K", "v"},
+    {"a blank asked section finds no \"[]\"", "[]\nK=v\n", " ", "K", "DEF"},
+    {"UTF-8 byte-order mark before the first section", "\xEF\xBB\xBF[S]\r\nK=v\r\n", "S", "K", "v"},
+    {"UTF-16 LE", "\xFF\xFE[\0S\0]\0\r\0\n\0K\0=\0v\0"sv, "S", "K", "v"},
+    {"UTF-16 BE", "\xFE\xFF\0[\0S\0]\0\r\0\n\0K\0=\0v"sv, "S", "K", "v"},
+    {"UTF-16 text comes back in code page 932",
+     "\xFF\xFE[\0\xBE\x30]\0\n\0K\0=\0\x61\x8C\x3C\xD8\x00\xDE"sv, "\x83\x5D", "K", "\x8F\xDB??"},
+    {"UTF-8 text comes back in code page 932", "\xEF\xBB\xBF[S]\nK=\xE8\xB1\xA1\n", "S", "K",
+     "\x8F\xDB"},
+    {"lines ended by CR alone", "[S]\rA=1\rK=v\r", "S", "K", "v"},
+    {"CR CR LF line ends", "[S]\r\r\nK=v\r\r\n", "S", "K", "v"},
+    {"a section name runs to the last bracket", "[GLYPHIX]]\nK=v\n", "GLYPHIX]", "K", "v"},
+    {"so [GLYPHIX]] is not GLYPHIX", "[GLYPHIX]]\nK=v\n", "GLYPHIX", "K", "DEF"},
+    {"a second byte of \"]\" is part of its character", "[\x83\x5D]\nK=v\n", "\x83\x5D", "K", "v"},
+    {"a second byte that is a letter is not folded", "[\x83\x41]\nK=v\n", "\x83\x61", "K", "DEF"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases));
@@ -91,9 +105,16 @@ const IntCase kIntCases[] = {
     {"4294967297", 1},
     {"2147483648", -2147483647 - 1},
     {"-2147483649", 2147483647},
-    {"99999999999999999999999999999999", -1},
-    {"0x10", 0},
+    {"99999999999999999999999999999999", -1610612737}, // the first 29 digits
+    {"0x10", 16},
     {"1 2", 1},
+    {"\"  9 \"", 9},
+    {"-0x10", -16},
+    {"0X10", 0},
+    {"0xFFFFFFFF", -1},
+    {"0x100000007", 7},
+    {"00000000000000000000000000007", 7},  // 29 characters: all read
+    {"000000000000000000000000000007", 0}, // 30: the 7 is cut off
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, IntReads, ::testing::ValuesIn(kIntCases));
