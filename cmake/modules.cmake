@@ -8,10 +8,11 @@ function(glyphix_module name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# glyphix_test(NAME [DEPS dep...]): one GoogleTest program of every .cpp in
-# the calling folder, registered with CTest.
+# glyphix_test(NAME [DEPS dep...] [PROPERTIES prop value...]): one GoogleTest
+# program of every .cpp in the calling folder, registered with CTest, each of
+# its tests with the given test properties.
 function(glyphix_test name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
@@ -19,7 +20,11 @@ function(glyphix_test name)
         GLYPHIX_GDI_CASES_DIR="${GLYPHIX_GDI_CASES_DIR}"
         GLYPHIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         GLYPHIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    if(ARG_PROPERTIES)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+    endif()
 endfunction()
 
 # glyphix_fuzz(NAME SOURCE DEPS...): a libFuzzer program, run by CTest for a

@@ -14,6 +14,9 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+// SHGetFolderPathA: the user's application-data folder, where the program
+// keeps its INI file.
+#include <shlobj.h>
 
 #else
 
@@ -131,6 +134,9 @@ UINT GetPrivateProfileIntA(LPCSTR appName, LPCSTR keyName, INT nDefault, LPCSTR 
 DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpDefault,
                                LPSTR returnedString, DWORD nSize, LPCSTR fileName);
 BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString, LPCSTR fileName);
+// `lpString` is a list of "key=value" strings, each ended by a zero, the
+// list ended by one more zero; it replaces the section's whole content.
+BOOL WritePrivateProfileSectionA(LPCSTR appName, LPCSTR lpString, LPCSTR fileName);
 
 // ---------------------------------------------------------------------- GDI
 

@@ -15,7 +15,7 @@ packages=(
     fonts-ipafont-gothic fonts-dejavu-core
     # the Windows build and its checks under Wine
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-    wine wine64
+    libz-mingw-w64-dev wine wine64
 )
 
 missing=()

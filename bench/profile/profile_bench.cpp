@@ -4,6 +4,7 @@
 // first read (nothing cached), each against the baseline of the same run:
 // one open, read and close of the file's bytes. The cost of one write is
 // measured last.
+#include "bench/baseline.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
 #include "platform/win32.h"
@@ -12,12 +13,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -87,37 +86,13 @@ void readOneRepaint() {
 }
 
 void readFileBytes() {
-    static char bytes[65536];
-    int fd = open(benchFile().path.c_str(), O_RDONLY);
-    benchmark::DoNotOptimize(read(fd, bytes, sizeof bytes));
-    close(fd);
+    bench::readFileBytes(benchFile().path.c_str());
 }
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
-double microsecondsSince(Clock::time_point start, benchmark::IterationCount iterations) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() /
-           static_cast<double>(iterations);
-}
-
-// The baseline of this run, in microseconds per raw read of the file.
-double baselineMicroseconds() {
-    static const double measured = [] {
-        constexpr int kReads = 5000;
-        Clock::time_point start = Clock::now();
-        for (int i = 0; i < kReads; ++i)
-            readFileBytes();
-        return microsecondsSince(start, kReads);
-    }();
-    return measured;
-}
-
-// Adds the time per iteration as a multiple of the baseline.
-void reportAgainstBaseline(benchmark::State& state, Clock::time_point start) {
-    double perIteration = microsecondsSince(start, state.iterations());
-    state.counters["baseline_us"] = baselineMicroseconds();
-    state.counters["x_baseline"] = perIteration / baselineMicroseconds();
-}
+// The baseline of this run: a raw read of the file.
+bench::Baseline baseline(readFileBytes);
 
 void BM_BaselineReadFileBytes(benchmark::State& state) {
     for (auto _ : state)
@@ -128,25 +103,25 @@ BENCHMARK(BM_BaselineReadFileBytes)->Unit(benchmark::kMicrosecond);
 // Target: at most 50 us.
 void BM_RepaintReadsUnchangedFile(benchmark::State& state) {
     benchFile();
-    baselineMicroseconds();
+    baseline.microseconds();
     readOneRepaint();
     Clock::time_point start = Clock::now();
     for (auto _ : state)
         readOneRepaint();
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_RepaintReadsUnchangedFile)->Unit(benchmark::kMicrosecond);
 
 // Target: at most 1 ms.
 void BM_RepaintReadsFirstRead(benchmark::State& state) {
     const std::string& path = benchFile().path;
-    baselineMicroseconds();
+    baseline.microseconds();
     Clock::time_point start = Clock::now();
     for (auto _ : state) {
         profile::forgetCachedProfile(path.c_str());
         readOneRepaint();
     }
-    reportAgainstBaseline(state, start);
+    baseline.report(state, start);
 }
 BENCHMARK(BM_RepaintReadsFirstRead)->Unit(benchmark::kMicrosecond);
 

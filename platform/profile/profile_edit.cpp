@@ -7,16 +7,14 @@
 
 namespace profile {
 
-namespace {
-
-// New lines take the file's own line end, that of its first line (LF, CR LF,
-// CR CR LF or a CR alone); a file without any takes CR LF.
 std::string_view lineEndStyle(std::string_view text) {
     size_t at = endOfLineText(text, 0);
     if (at == text.size())
         return "\r\n";
     return text.substr(at, endOfLine(text, 0) - at);
 }
+
+namespace {
 
 using Ranges = std::vector<std::pair<size_t, size_t>>;
 

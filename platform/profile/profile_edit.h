@@ -19,6 +19,10 @@ struct ProfileChange {
     std::optional<std::string_view> value; // none: delete the key
 };
 
+// New lines take the file's own line end, that of its first line (LF, CR LF,
+// CR CR LF or a CR alone); a file without any takes CR LF.
+std::string_view lineEndStyle(std::string_view text);
+
 // Applies `change` to `text` (indexed by `index`). Returns false when the
 // text stays as it is (deleting what is not there, or writing the value
 // that is already there); otherwise the new text is in `out`.

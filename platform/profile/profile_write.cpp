@@ -9,6 +9,7 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
+#include "platform/profile/profile_rewrite.h"
 #include "platform/text/cp932.h"
 #include "platform/win32.h"
 
@@ -16,9 +17,7 @@
 #include <cstring>
 #include <string>
 
-using namespace profile;
-
-namespace {
+namespace profile {
 
 bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
@@ -42,6 +41,12 @@ bool isWritableKey(std::string_view name) {
     return !name.empty() && name.find('=') == std::string_view::npos && name.front() != '[' &&
            name.front() != ';';
 }
+
+} // namespace profile
+
+using namespace profile;
+
+namespace {
 
 // A symbolic link stays a link: its target file is the one replaced.
 bool followLink(ProfilePath& path) {
@@ -71,7 +76,7 @@ ProfileChange inUtf8(const ProfileChange& change, std::string (&held)[3]) {
     return converted;
 }
 
-bool rewrite(const char* path, const ProfileChange& change) {
+bool rewrite(const char* path, const ProfileTextEdit& edit) {
     ProfileLock lock(path);
     if (!lock.held())
         return false;
@@ -84,10 +89,8 @@ bool rewrite(const char* path, const ProfileChange& change) {
     decodeFile(std::move(bytes), file);
     IniIndex index;
     index.build(file.text, charsetOf(file.encoding));
-    std::string held[3];
-    const ProfileChange& edit = file.encoding == FileEncoding::Ansi ? change : inUtf8(change, held);
     std::string updated;
-    if (!applyProfileChange(file.text, index, edit, updated))
+    if (!edit(file.text, index, updated))
         return true;
     file.text.swap(updated);
     std::string written = encodeFile(file);
@@ -101,6 +104,23 @@ bool rewrite(const char* path, const ProfileChange& change) {
 }
 
 } // namespace
+
+BOOL profile::writeProfileText(LPCSTR fileName, bool deleting, const ProfileTextEdit& edit) {
+    ProfilePath named;
+    if (!resolveProfilePath(fileName, named))
+        return FALSE;
+    ProfilePath target = named;
+    if (!followLink(target))
+        return FALSE;
+    if (deleting && !fileExists(target.text))
+        return TRUE;
+    if (named.inProfileFolder && !makeParentFolders(target.text))
+        return FALSE;
+    bool ok = rewrite(target.text, edit);
+    forgetCachedProfile(named.text);
+    forgetCachedProfile(target.text);
+    return ok ? TRUE : FALSE;
+}
 
 // A null key deletes the section and a null value the key; either succeeds
 // without creating anything when there is nothing to delete. Writing the
@@ -121,19 +141,11 @@ BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString,
     if (keyName != nullptr && lpString != nullptr)
         change.value = lpString;
     bool deleting = keyName == nullptr || lpString == nullptr;
-
-    ProfilePath named;
-    if (!resolveProfilePath(fileName, named))
-        return FALSE;
-    ProfilePath target = named;
-    if (!followLink(target))
-        return FALSE;
-    if (deleting && !fileExists(target.text))
-        return TRUE;
-    if (named.inProfileFolder && !makeParentFolders(target.text))
-        return FALSE;
-    bool ok = rewrite(target.text, change);
-    forgetCachedProfile(named.text);
-    forgetCachedProfile(target.text);
-    return ok ? TRUE : FALSE;
+    return writeProfileText(
+        fileName, deleting,
+        [&change](std::string_view text, const IniIndex& index, std::string& out) {
+            std::string held[3];
+            bool unicode = index.charset() == Charset::Utf8;
+            return applyProfileChange(text, index, unicode ? inUtf8(change, held) : change, out);
+        });
 }

@@ -2,8 +2,6 @@
 // the program's own pictures by name or number.
 #include "platform/user/picture_resources.h"
 
-#include <cstring>
-
 namespace {
 
 struct PictureTable {
@@ -79,20 +77,4 @@ const PictureResource* userCursorPicture(HCURSOR cursor) {
 
 const PictureResource* userIconPicture(HICON icon) {
     return pictureOf(icons, reinterpret_cast<uintptr_t>(icon));
-}
-
-uint32_t picturePixel(const PictureResource& picture, int x, int y) {
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
-        return 0;
-    }
-    const char* row = picture.rows[y];
-    if (row == nullptr || std::strlen(row) <= static_cast<size_t>(x)) {
-        return 0;
-    }
-    for (int i = 0; i < picture.paletteSize; ++i) {
-        if (picture.palette[i].key == row[x]) {
-            return picture.palette[i].argb;
-        }
-    }
-    return 0;
 }

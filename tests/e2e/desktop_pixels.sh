@@ -14,9 +14,13 @@ here=$(dirname "$0")
 
 # check SCREEN [Xvfb options]: both ratios on one X server.
 check() {
+    work=$(mktemp -d)
     source "$here/x_session.sh"
-    start_x_session "$@"
-    local name="$1${2:+ $*}"
+    trap 'end_session; rm -rf "$work"' EXIT
+    start_x_session "$work" "$@"
+    mkdir -p "$work/config/glyphix"
+    ini="$work/config/glyphix/glyphix.ini"
+    local name="$*"
     convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
     shows_snapshot() {
         local geometry
@@ -31,7 +35,7 @@ check() {
         import -window root "$work/desktop.png"
         printf '[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n' \
             >"$ini"
-        QT_SCALE_FACTOR=$ratio start_viewer "$glyphix"
+        QT_SCALE_FACTOR=$ratio start_viewer "$work" "$glyphix"
         # The desktop is still the snapshot's here: this catches a first
         # paint from the wrong place; the check after the move, every other
         # fault.

@@ -8,10 +8,15 @@
 # Usage: viewer_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
+work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-start_x_session 1024x768x24
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
+
+mkdir -p "$work/config/glyphix"
+ini="$work/config/glyphix/glyphix.ini"
 printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-start_viewer "$glyphix"
+start_viewer "$work" "$glyphix"
 
 # Open menus: the program's visible windows that the window manager does not
 # manage (override-redirect), unlike its main window and the client area in it.

@@ -1,5 +1,4 @@
 #include "tools/glyphix-render/render_session.h"
-#include "tools/glyphix-render/render_window.h"
 
 #include "platform/gdi/surface.h"
 #include "platform/gdi/trace.h"
@@ -7,14 +6,10 @@
 #include "platform/user/window_surface.h"
 #include "viewer/render/scene.h"
 #include "viewer/resources/resources.h"
-#include "viewer/settings/settings.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr WPARAM frameTimerId = 100;
 
 void registerResourcesOnce() {
     static bool registered = false;
@@ -24,46 +19,26 @@ void registerResourcesOnce() {
     }
 }
 
-// START + n x STEP on the 32-bit millisecond counter, which wraps.
-DWORD tickTime(uint32_t start, uint32_t step, uint32_t n) {
-    return static_cast<DWORD>(uint64_t{start} + uint64_t{step} * n);
+// The trace names the paint and every tick, and the snapshot's context as
+// the source of its copies.
+void markTrace(const char* step) {
+    gdiTraceMark(step);
 }
 
-bool runTicks(const RenderRun& run, HWND window, FrameHandler onFrame, void* context) {
-    // The file's interval as the 32-bit value the viewer's timer would use.
-    uint32_t step = run.clockGiven ? run.clockStep : static_cast<uint32_t>(settings.timerInterval);
-    for (uint32_t n = 1; n <= run.frames; ++n) {
-        setTickCount(tickTime(run.clockStart, step, n));
-        char mark[24];
-        std::snprintf(mark, sizeof mark, "tick %u", n);
-        gdiTraceMark(mark);
-        SendMessageA(window, WM_TIMER, frameTimerId, 0);
-        if (!onFrame(static_cast<int>(n), window, context)) {
-            return false;
-        }
-    }
-    return true;
+void nameSnapshot(HWND) {
+    gdiTraceNameSource(scene.snapshotDC, "snapshot");
+}
+
+void forgetSnapshot(HWND) {
+    gdiTraceNameSource(scene.snapshotDC, nullptr);
 }
 
 } // namespace
 
 bool runRender(const RenderRun& run, FrameHandler onFrame, void* context) {
     registerResourcesOnce();
-    // Every run is a fresh start of the program: all keys are read.
-    startupLoadDone = false;
-    setTickCount(run.clockStart);
-    HWND window = createRenderWindow(run.width, run.height);
-    if (window == nullptr) {
-        return false;
-    }
-    gdiTraceNameSource(scene.snapshotDC, "snapshot");
-    ShowWindow(window, SW_SHOW);
-    gdiTraceMark("paint");
-    UpdateWindow(window);
-    bool completed = onFrame(0, window, context) && runTicks(run, window, onFrame, context);
-    gdiTraceNameSource(scene.snapshotDC, nullptr);
-    DestroyWindow(window);
-    return completed;
+    const RunHooks hooks{setTickCount, markTrace, nameSnapshot, forgetSnapshot};
+    return runSteps(run, hooks, onFrame, context);
 }
 
 Image windowImage(HWND window) {

@@ -5,23 +5,9 @@
 #pragma once
 
 #include "tools/glyphix-render/image.h"
+#include "tools/glyphix-render/render_steps.h"
 
 #include "platform/win32.h"
-
-#include <cstdint>
-
-struct RenderRun {
-    int width = 0; // client size; 0: the file's "SCREEN_W" x "SCREEN_H"
-    int height = 0;
-    uint32_t frames = 0;
-    bool clockGiven = false; // otherwise start 0 and step the file's "TIMER"
-    uint32_t clockStart = 0;
-    uint32_t clockStep = 0;
-};
-
-// Called after the paint (number 0) and after every tick (1 to frames);
-// returning false ends the run early.
-typedef bool (*FrameHandler)(int number, HWND window, void* context);
 
 // False when the window could not be made or a handler ended the run.
 bool runRender(const RenderRun& run, FrameHandler onFrame, void* context);

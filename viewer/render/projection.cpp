@@ -2,9 +2,8 @@
 
 #include "viewer/render/layout_arithmetic.h"
 #include "viewer/render/layout_slots.h"
+#include "viewer/render/sine_cosine.h"
 #include "viewer/render/truncate.h"
-
-#include <cmath>
 
 namespace {
 
@@ -31,16 +30,16 @@ void setTilt(ProjectionFrame& frame) {
     }
     const int32_t fromMiddle = wrappingSubtract(scene.centreY, scene.clientHeight / 2);
     const double degrees = (settings.viewTilt * 10.0 * fromMiddle) / (scene.clientHeight * 0.5);
-    const double phi = degrees * radiansPerDegree;
-    frame.cosTilt = std::cos(phi);
-    frame.sinTilt = std::sin(phi);
+    const SineCosine tilt = sineCosineOf(degrees * radiansPerDegree);
+    frame.cosTilt = tilt.cosine;
+    frame.sinTilt = tilt.sine;
 }
 
 ProjectionFrame projectionFrame() {
     ProjectionFrame frame;
-    const double theta = scene.angle * radiansPerDegree;
-    frame.cosAngle = std::cos(theta);
-    frame.sinAngle = std::sin(theta);
+    const SineCosine turn = sineCosineOf(scene.angle * radiansPerDegree);
+    frame.cosAngle = turn.cosine;
+    frame.sinAngle = turn.sine;
     frame.halfDepth = wrappingMultiply(settings.thickness, settings.verticalSize);
     setTilt(frame);
     return frame;

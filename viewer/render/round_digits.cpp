@@ -1,23 +1,39 @@
 #include "viewer/render/round_digits.h"
 
+#include "viewer/render/wide_halves.h"
+
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// Seventeen significant digits write every double exactly as it is read back.
+constexpr int exactDigits = 17;
+
 // The definition itself: the general conversion with `digits` significant
-// digits, read back.
+// digits, read back, as the C library does it in the "C" locale and the same
+// on every system. More than 17 digits give the value itself, as they would
+// through the text. A value just below the largest double can round to text
+// above it, which reads back as infinity.
 double roundThroughText(double value, int digits) {
+    if (digits > exactDigits) {
+        digits = exactDigits;
+    }
     // 17 significant digits, a sign, a point, "e-308" and the zero fit easily.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    return std::strtod(text, nullptr);
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+    double result = 0.0;
+    if (std::from_chars(text, written.ptr, result, std::chars_format::general).ec ==
+        std::errc::result_out_of_range) {
+        result = value < 0.0 ? -HUGE_VAL : HUGE_VAL;
+    }
+    return result;
 }
 
-using Wide = unsigned __int128;
+using Wide = WideHalves;
 
 constexpr int maxScale = 22; // the largest power of ten that a double holds exactly
 

@@ -1,5 +1,6 @@
 // loadKeyNames: every name of the string table into its buffer, each cut to
-// its buffer's capacity. The 38 key names come from the key list itself.
+// its resource's capacity, and the file name placed where the program keeps
+// its file. The 38 key names come from the key list itself.
 #include "viewer/settings/setting_keys.h"
 #include "viewer/settings/settings.h"
 
@@ -21,7 +22,7 @@ template <size_t capacity> constexpr NameResource nameInto(UINT id, char (&buffe
 
 // The names that are no keys of the section "GLYPHIX".
 const NameResource fileNameResources[] = {
-    nameInto(1001, iniFileName),
+    {1001, iniFileName, iniFileNameResourceCapacity},
     nameInto(1028, shapeSectionName),
     nameInto(1029, shapeListEnd),
 };
@@ -36,4 +37,5 @@ void loadKeyNames() {
     for (const SettingKey& key : settingKeys) {
         LoadStringA(module, key.nameId, key.name, keyNameCapacity);
     }
+    placeIniFile();
 }

@@ -71,14 +71,28 @@ struct KeyNames {
     char windowWidth[keyNameCapacity];
 };
 
+// The string table's file name holds 12 characters; placeIniFile may turn it
+// into a full path of up to 259, the longest that the profile calls take.
+constexpr int iniFileNameResourceCapacity = 13;
+constexpr int iniFileNameCapacity = 260;
+
 // Name buffers filled by loadKeyNames from the string table, each as large as
-// its resource capacity (the terminating zero included).
-extern char iniFileName[13];      // 1001 "glyphix.ini"
-extern char shapeSectionName[15]; // 1028 "MOJI ZAHYO"
-extern char shapeListEnd[10];     // 1029 "ZAHYO-END"
+// its resource capacity (the terminating zero included), the file name as
+// large as a path.
+extern char iniFileName[iniFileNameCapacity]; // 1001 "glyphix.ini", then placed
+extern char shapeSectionName[15];             // 1028 "MOJI ZAHYO"
+extern char shapeListEnd[10];                 // 1029 "ZAHYO-END"
 extern KeyNames keyNames;
 
 void loadKeyNames();
+// Where the program keeps its INI file. Elsewhere than Windows the profile
+// layer places the bare name "glyphix.ini" in the user's configuration folder,
+// and the name stays as it is. Windows looks for a bare name in the Windows
+// folder, where a current Windows lets no user's program write, so that
+// settings would silently never be saved: there the name becomes the file in
+// the user's application-data folder, in a folder "GLYPHIX", made when it is
+// missing. A name that does not fit stays bare.
+void placeIniFile();
 void loadSettings();
 void saveDialogSettings();
 void saveViewOptions();

@@ -5,7 +5,7 @@
 Settings settings;
 bool startupLoadDone = false;
 
-char iniFileName[13];
+char iniFileName[iniFileNameCapacity];
 char shapeSectionName[15];
 char shapeListEnd[10];
 KeyNames keyNames;

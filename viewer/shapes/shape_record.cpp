@@ -2,6 +2,7 @@
 
 #include "viewer/shapes/shape_text.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -65,6 +66,11 @@ bool parseShapeRecord(const char* text, int length, const char* terminator, Shap
 }
 
 bool shapeFitsModel(const ShapeRecord& record) {
+    return shapeContentFitsModel(record) &&
+           record.fieldCount >= firstCoordinateField - 1 + 2 * record.pointCount;
+}
+
+bool shapeContentFitsModel(const ShapeRecord& record) {
     int count = record.pointCount;
     if (count < 3 || count > shapeRecordMaxPoints) {
         return false;
@@ -72,10 +78,47 @@ bool shapeFitsModel(const ShapeRecord& record) {
     if (record.header[5] < 1 || record.header[5] > shapeRecordMaxContours) {
         return false;
     }
-    if (record.fieldCount < firstCoordinateField - 1 + 2 * count) {
+    return coordinatesInRange(record) && contoursCoverPoints(record);
+}
+
+bool shapeNameWritable(const char* name) {
+    size_t length = strnlen(name, shapeNameBytes + 1);
+    if (length == 0 || length > shapeNameBytes) {
         return false;
     }
-    return coordinatesInRange(record) && contoursCoverPoints(record);
+    if (std::strpbrk(name, ",\r\n") != nullptr || std::strchr(" \t\v\f", name[0]) != nullptr) {
+        return false;
+    }
+    return !fieldIsTerminator(name, static_cast<int>(length), shapeListEndText);
+}
+
+int formatShapeRecord(const ShapeRecord& record, char* text, int capacity) {
+    if (capacity < 1) {
+        return 0;
+    }
+    text[0] = '\0';
+    if (!shapeNameWritable(record.name) || !shapeContentFitsModel(record)) {
+        return 0;
+    }
+    // The longest record text (45 points of 11-character numbers) and more.
+    char line[1536];
+    int length = std::snprintf(line, sizeof line, "%s,%d", record.name, record.pointCount);
+    for (int i = 0; i < 6; ++i) {
+        length += std::snprintf(line + length, sizeof line - length, ",%d", record.header[i]);
+    }
+    for (int c = 1; c <= shapeRecordMaxContours; ++c) {
+        length += std::snprintf(line + length, sizeof line - length, ",%d,%d",
+                                record.contourFirst[c], record.contourLast[c]);
+    }
+    for (int k = 1; k <= record.pointCount; ++k) {
+        length +=
+            std::snprintf(line + length, sizeof line - length, ",%d,%d", record.x[k], record.y[k]);
+    }
+    if (length > shapeValueMaxLength || length >= capacity) {
+        return 0;
+    }
+    std::memcpy(text, line, static_cast<size_t>(length) + 1);
+    return length;
 }
 
 bool contoursCoverPoints(const ShapeRecord& record) {

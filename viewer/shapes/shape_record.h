@@ -45,6 +45,24 @@ inline bool parseShapeRecord(const char* text, int length, ShapeRecord* record) 
 // contours whose ranges cover the points 1 to N exactly once, coordinates
 // of -9999 and above and at least 34 + 2N fields.
 bool shapeFitsModel(const ShapeRecord& record);
+// The same without the field count: whether a record made in memory has the
+// model's points, contours and coordinates.
+bool shapeContentFitsModel(const ShapeRecord& record);
+
+// Writes the record's value text into `text` (of `capacity` bytes): the name,
+// N, h0 to h5, the 13 pairs (first, last) and the N points, all numbers in
+// decimal, separated by commas; 34 + 2N fields that parseShapeRecord reads
+// back as the same record. Returns the text's length, or 0 (and the empty
+// text) when the record cannot be written: its content does not fit the
+// model, its name would not read back as written (see shapeNameWritable),
+// or the text would not fit 511 characters or the buffer.
+int formatShapeRecord(const ShapeRecord& record, char* text, int capacity);
+
+// Whether a name reads back as the same first field of a record: 1 to 9
+// bytes, no comma, no line break, not beginning with a blank (the profile
+// read trims the value), and not the list's terminator text in any case
+// (the readers would end the list there).
+bool shapeNameWritable(const char* name);
 
 // Whether the ranges of contours 1 to C (h5, at most 13) lie within 1 to N
 // (at most 45) and cover every point exactly once.

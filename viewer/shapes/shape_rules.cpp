@@ -154,15 +154,26 @@ ShapeRule checkCounts(const ShapeRecord& shape) {
     return ShapeRule::Kept;
 }
 
-ShapeRule checkEachFigure(const ShapeRecord& shape) {
+// A line of two points has one edge, which must have a length.
+bool pointsRepeated(const ShapeRecord& shape, Figure figure) {
+    if (figure.size() != 2) {
+        return false;
+    }
+    Point a = figurePoint(shape, figure, 0);
+    Point b = figurePoint(shape, figure, 1);
+    return a.x == b.x && a.y == b.y;
+}
+
+ShapeRule checkEachFigure(const ShapeRecord& shape, OpenLines openLines) {
     int count = shape.header[5];
     for (int c = 1; c <= count; ++c) {
-        if (figureOf(shape, c).size() < 3) {
+        if (figureOf(shape, c).size() < 3 && openLines == OpenLines::Refused) {
             return ShapeRule::FigureTooSmall;
         }
     }
     for (int c = 1; c <= count; ++c) {
-        if (hasPointsInLine(shape, figureOf(shape, c))) {
+        Figure figure = figureOf(shape, c);
+        if (figure.size() < 3 ? pointsRepeated(shape, figure) : hasPointsInLine(shape, figure)) {
             return ShapeRule::PointsInLine;
         }
     }
@@ -179,7 +190,9 @@ ShapeRule checkFiguresApart(const ShapeRecord& shape) {
     for (int c = 1; c <= count; ++c) {
         for (int d = c + 1; d <= count; ++d) {
             if (figuresMeet(shape, figureOf(shape, c), figureOf(shape, d))) {
-                return ShapeRule::FiguresTouch;
+                return isOuterFigure(shape, c) && isOuterFigure(shape, d)
+                           ? ShapeRule::OuterFiguresTouch
+                           : ShapeRule::InnerFigureTouches;
             }
         }
     }
@@ -216,10 +229,10 @@ ShapeRule checkNesting(const ShapeRecord& shape) {
 
 } // namespace
 
-ShapeRule checkShapeRules(const ShapeRecord& shape) {
+ShapeRule checkShapeRules(const ShapeRecord& shape, OpenLines openLines) {
     ShapeRule rule = checkCounts(shape);
     if (rule == ShapeRule::Kept) {
-        rule = checkEachFigure(shape);
+        rule = checkEachFigure(shape, openLines);
     }
     if (rule == ShapeRule::Kept) {
         rule = checkFiguresApart(shape);
@@ -230,9 +243,25 @@ ShapeRule checkShapeRules(const ShapeRecord& shape) {
     return rule;
 }
 
+int enclosingOuterFigure(const ShapeRecord& shape, int contour) {
+    int count = shape.header[5];
+    if (contour < 1 || contour > count || !contoursCoverPoints(shape)) {
+        return 0;
+    }
+    Point first = pointAt(shape, shape.contourFirst[contour]);
+    for (int d = 1; d <= count; ++d) {
+        if (d != contour && isOuterFigure(shape, d) && figureOf(shape, d).size() >= 3 &&
+            pointInside(shape, first, figureOf(shape, d))) {
+            return d;
+        }
+    }
+    return 0;
+}
+
 // A triangle forms a face, so the message about figures of "three points or
 // fewer" stands for fewer than three; a figure crossing itself is one that no
-// longer forms a face.
+// longer forms a face. Figures that meet or lie in the wrong place are told
+// with the rules of the restrictions window and the help.
 const char* shapeRuleMessage(ShapeRule rule) {
     static_assert(shapeRecordMaxPoints == 45, "the point message names the limit");
     switch (rule) {
@@ -246,6 +275,14 @@ const char* shapeRuleMessage(ShapeRule rule) {
         return "直線が３ポイント以上で構成されています";
     case ShapeRule::FigureCrossesItself:
         return "面が構成されなくなります";
+    case ShapeRule::OuterFiguresTouch:
+    case ShapeRule::OuterFigureEnclosed:
+        return "※独立図形はお互いに重なってはなりません！";
+    case ShapeRule::InnerFigureTouches:
+    case ShapeRule::InnerFigureEnclosed:
+        return "※内側の図形同士及びその外側の独立図形と重なってはなりません！";
+    case ShapeRule::InnerFigureOutside:
+        return "※独立で無い場合、必ず図形の内側のﾎﾟｲﾝﾄになります！";
     default:
         return nullptr;
     }

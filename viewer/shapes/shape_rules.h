@@ -19,13 +19,28 @@ enum class ShapeRule {
     FigureTooSmall,       // a figure of fewer than three points forms no face
     PointsInLine,         // three consecutive points (with the wrap-around) on one line
     FigureCrossesItself,  // two edges of one figure cross or touch
-    FiguresTouch,         // edges of two figures cross, touch or share a point
+    OuterFiguresTouch,    // edges of two outer figures cross, touch or share a point
+    InnerFigureTouches,   // an inner figure's edges meet those of another figure
     OuterFigureEnclosed,  // an outer figure lies inside another figure
     InnerFigureOutside,   // an inner figure lies inside no outer figure
     InnerFigureEnclosed,  // an inner figure lies inside another inner figure
 };
 
-ShapeRule checkShapeRules(const ShapeRecord& shape);
+// Whether a figure may have fewer than three points. A record's figures
+// must not; while a shape is being drawn, the line just begun has one or two
+// points, and its points and edges are held to the same rules as every
+// other figure's (apart, inside its outer figure, no point twice).
+enum class OpenLines {
+    Refused,
+    Allowed,
+};
+
+ShapeRule checkShapeRules(const ShapeRecord& shape, OpenLines openLines = OpenLines::Refused);
+
+// The contour of the outer figure (of three points or more) in which the
+// first point of `contour` lies, or 0 when it lies in none. Meant for shapes
+// whose figures keep apart, where one point tells where the whole figure is.
+int enclosingOuterFigure(const ShapeRecord& shape, int contour);
 
 // The editor's message for a broken rule, as UTF-8; nullptr for Kept and for
 // the rules that have no message of their own.

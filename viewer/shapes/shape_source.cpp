@@ -14,9 +14,9 @@ void formShapeKey(UINT recordNumber, char* key) {
     wsprintfA(key, "ZAHYO%u", recordNumber);
 }
 
-void copyCut(const char* text, char* buffer, DWORD size) {
+DWORD copyCut(const char* text, char* buffer, DWORD size) {
     if (size == 0) {
-        return;
+        return 0;
     }
     size_t length = std::strlen(text);
     if (length > size - 1) {
@@ -24,6 +24,7 @@ void copyCut(const char* text, char* buffer, DWORD size) {
     }
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
+    return static_cast<DWORD>(length);
 }
 
 } // namespace
@@ -38,14 +39,14 @@ ShapeSource currentShapeSource() {
     return std::strcmp(probe, "\n") == 0 ? ShapeSource::BuiltinSet : ShapeSource::File;
 }
 
-void readShapeValue(ShapeSource source, UINT recordNumber, char* buffer, DWORD size) {
+DWORD readShapeValue(ShapeSource source, UINT recordNumber, char* buffer, DWORD size) {
     if (source == ShapeSource::File) {
         char key[shapeKeyCapacity];
         formShapeKey(recordNumber, key);
-        GetPrivateProfileStringA(shapeSectionName, key, shapeListEnd, buffer, size, iniFileName);
-        return;
+        return GetPrivateProfileStringA(shapeSectionName, key, shapeListEnd, buffer, size,
+                                        iniFileName);
     }
     bool builtin = recordNumber >= 1 && recordNumber <= builtinShapeCount &&
                    builtinShapeRecords[recordNumber - 1] != nullptr;
-    copyCut(builtin ? builtinShapeRecords[recordNumber - 1] : shapeListEnd, buffer, size);
+    return copyCut(builtin ? builtinShapeRecords[recordNumber - 1] : shapeListEnd, buffer, size);
 }

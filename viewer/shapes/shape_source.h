@@ -17,6 +17,7 @@ enum class ShapeSource {
 ShapeSource currentShapeSource();
 
 // The value text of record `recordNumber` ("ZAHYO" and the number as "%u")
-// into `buffer` of `size` bytes, cut to size - 1 bytes like a profile read.
-// A missing record reads as the terminator text.
-void readShapeValue(ShapeSource source, UINT recordNumber, char* buffer, DWORD size);
+// into `buffer` of `size` bytes, cut to size - 1 bytes like a profile read;
+// returns the bytes copied, as GetPrivateProfileStringA does. A missing
+// record reads as the terminator text.
+DWORD readShapeValue(ShapeSource source, UINT recordNumber, char* buffer, DWORD size);

@@ -4,9 +4,9 @@
 #include "viewer/render/truncate.h"
 #include "viewer/shapes/shape_record.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 #include <cstring>
-#include <locale.h>
 
 namespace {
 
@@ -77,14 +77,57 @@ int32_t plainIntegerValue(const char* digits, const char* end, bool negative) {
     return magnitude >= beyondRange ? INT32_MAX : static_cast<int32_t>(magnitude);
 }
 
-// Decimal text to the nearest double, with '.' as the decimal point whatever
-// the process's locale says.
-double decimalTextToDouble(const char* text) {
-    static locale_t plainLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    if (plainLocale == static_cast<locale_t>(0)) {
-        return std::strtod(text, nullptr);
+// Whether decimal digits with an optional fraction and exponent, as
+// decimalNumberEnd found them, stand for a value of 1 or more: the power of
+// ten of the first non-zero digit plus the exponent, which is held at a bound
+// far beyond any double's range.
+bool magnitudeAtLeastOne(const char* p, const char* end) {
+    const char* integerEnd = skipDigits(p, end);
+    const char* fractionEnd = integerEnd;
+    if (fractionEnd < end && *fractionEnd == '.') {
+        fractionEnd = skipDigits(fractionEnd + 1, end);
     }
-    return strtod_l(text, nullptr, plainLocale);
+    const char* first = p;
+    while (first < fractionEnd && (*first == '0' || *first == '.')) {
+        ++first;
+    }
+    if (first == fractionEnd) {
+        return false; // all zeros
+    }
+    const long long order = first < integerEnd ? integerEnd - first - 1 : integerEnd - first;
+    long long power = 0;
+    const char* exponent = fractionEnd;
+    if (exponent < end && (*exponent == 'e' || *exponent == 'E')) {
+        ++exponent;
+        const bool negativePower = exponent < end && *exponent == '-';
+        if (exponent < end && (*exponent == '+' || *exponent == '-')) {
+            ++exponent;
+        }
+        for (; exponent < end && isDigit(*exponent); ++exponent) {
+            if (power < 1000000) {
+                power = power * 10 + (*exponent - '0');
+            }
+        }
+        power = negativePower ? -power : power;
+    }
+    return order + power >= 0;
+}
+
+// Decimal text (a sign, digits with an optional fraction and exponent) to the
+// nearest double, with '.' as the decimal point whatever the process's locale
+// says. Beyond the range of doubles the value is infinite (from 1 up) or zero
+// (below 1), as the C library's reading gives it.
+double decimalTextToDouble(const char* begin, const char* end) {
+    const bool negative = begin < end && *begin == '-';
+    if (begin < end && (*begin == '+' || *begin == '-')) {
+        ++begin;
+    }
+    double value = 0.0;
+    if (std::from_chars(begin, end, value, std::chars_format::general).ec ==
+        std::errc::result_out_of_range) {
+        value = magnitudeAtLeastOne(begin, end) ? HUGE_VAL : 0.0;
+    }
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -134,14 +177,11 @@ int32_t readNumberField(const char* begin, int length) {
     }
     // A record holds at most 511 characters, so one number does too; longer
     // text is cut there, as the loader's buffer would cut it.
-    char number[shapeValueMaxLength + 1];
     size_t numberLength = static_cast<size_t>(numberEnd - numberStart);
     if (numberLength > shapeValueMaxLength) {
         numberLength = shapeValueMaxLength;
     }
-    std::memcpy(number, numberStart, numberLength);
-    number[numberLength] = '\0';
-    return truncateToInt32(decimalTextToDouble(number));
+    return truncateToInt32(decimalTextToDouble(numberStart, numberStart + numberLength));
 }
 
 void copyShapeName(const char* begin, int length, char* name) {

@@ -38,6 +38,7 @@
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_file.h"
 #include "profile_job.h"
+#include "tests/wine/wine_program.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,6 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -68,41 +67,26 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Z: is the root of the Linux file system in a Wine prefix.
-std::string windowsPath(const fs::path& path) {
-    std::string text = "Z:" + path.string();
-    for (char& c : text) {
-        if (c == '/')
-            c = '\\';
-    }
-    return text;
-}
-
 // Runs the reference program under Wine through the project's script (own
-// prefix, code page 932); false with the reason in `error`.
+// prefix, code page 932; tests/wine/wine_program.h); false with the reason
+// in `error`.
 bool runUnderWine(const fs::path& folder, const fs::path& job, const fs::path& answers,
                   std::string& error) {
-    const std::string script = GLYPHIX_SOURCE_DIR "/scripts/wine-run.sh";
     const std::string program = GLYPHIX_PROFILE_REFERENCE_EXE;
     if (!fs::exists(program)) {
         error = "no " + program + ": build the windows-x64 preset first";
         return false;
     }
-    const fs::path log = folder / "wine.log";
-    pid_t child = fork();
-    if (child == 0) {
-        FILE* out = std::freopen(log.c_str(), "w", stdout);
-        if (out == nullptr || dup2(fileno(stdout), 2) < 0)
-            _exit(127);
-        setenv("GLYPHIX_WINEPREFIX", GLYPHIX_WINE_PREFIX, 1);
-        execl(script.c_str(), script.c_str(), program.c_str(), windowsPath(folder).c_str(),
-              windowsPath(job).c_str(), windowsPath(answers).c_str(), nullptr);
-        _exit(127);
+    WineSession session;
+    if (!openWineSession(GLYPHIX_WINE_SESSION, &session, &error)) {
+        return false;
     }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        error = "the reference program failed under Wine:\n" + readBytes(log);
+    const WineRun run = runUnderWine(session, program,
+                                     {windowsPathOf(folder.string()), windowsPathOf(job.string()),
+                                      windowsPathOf(answers.string())},
+                                     600);
+    if (!run.finished || run.exitCode != 0) {
+        error = "the reference program failed under Wine:\n" + run.output + run.errors;
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "tests/viewer/shapes/shape_test_records.h"
+#include "viewer/shapes/builtin_shapes.h"
 #include "viewer/shapes/shape_record.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,89 @@ TEST(ShapeModel, LimitsOfTheModelAreAccepted) {
     for (const NamedRecord& c : cases) {
         EXPECT_TRUE(shapeFitsModel(parsed(c.text))) << c.what;
     }
+}
+
+std::string formatted(const ShapeRecord& record) {
+    char text[shapeValueMaxLength + 1];
+    int length = formatShapeRecord(record, text, sizeof text);
+    EXPECT_EQ(length, static_cast<int>(std::strlen(text)));
+    return text;
+}
+
+TEST(ShapeRecordWriter, WritesEveryBuiltinShapeAsItsOwnText) {
+    for (int k = 0; k < builtinShapeCount; ++k) {
+        EXPECT_EQ(formatted(parsed(builtinShapeRecords[k])), builtinShapeRecords[k]) << k + 1;
+    }
+}
+
+TEST(ShapeRecordWriter, AWrittenRecordReadsBackWith34Plus2NFields) {
+    // 45 points with three-character coordinates: the longest record that
+    // coordinates of the editor's grid can make.
+    ShapeRecord record = parsed(triangle("\x82\x60\x82\x61\x82\x62\x82\x63"));
+    record.pointCount = 45;
+    record.contourLast[1] = 45;
+    for (int k = 1; k <= 45; ++k) {
+        record.x[k] = -99 + k;
+        record.y[k] = -99;
+    }
+    std::string text = formatted(record);
+    ASSERT_FALSE(text.empty());
+    ShapeRecord back = parsed(text);
+    EXPECT_EQ(back.fieldCount, 34 + 2 * 45);
+    record.fieldCount = back.fieldCount;
+    expectSameRecord(back, record);
+}
+
+TEST(ShapeRecordWriter, RecordsThatWouldNotReadBackAreNotWritten) {
+    const ShapeRecord good = parsed(squareWithHole);
+    auto named = [&](const char* name) {
+        ShapeRecord record = good;
+        std::memset(record.name, 0, sizeof record.name);
+        std::memcpy(record.name, name, std::strlen(name));
+        return record;
+    };
+    auto changed = [&](auto change) {
+        ShapeRecord record = good;
+        change(record);
+        return record;
+    };
+    ShapeRecord tenBytes = good;
+    std::memset(tenBytes.name, 'n', sizeof tenBytes.name);
+    const struct {
+        const char* what;
+        ShapeRecord record;
+    } cases[] = {
+        {"empty name", named("")},
+        {"comma in the name", named("a,b")},
+        {"line feed in the name", named("a\nb")},
+        {"carriage return in the name", named("a\rb")},
+        {"leading blank", named(" ab")},
+        {"leading tab", named("\tab")},
+        {"the terminator", named("ZAHYO-END")},
+        {"the terminator in lower case", named("zahyo-End")},
+        {"a name without its zero", tenBytes},
+        {"two points", changed([](ShapeRecord& r) { r.pointCount = 2; })},
+        {"46 points", changed([](ShapeRecord& r) { r.pointCount = 46; })},
+        {"no contour", changed([](ShapeRecord& r) { r.header[5] = 0; })},
+        {"14 contours", changed([](ShapeRecord& r) { r.header[5] = 14; })},
+        {"a point in no contour", changed([](ShapeRecord& r) { r.contourLast[2] = 7; })},
+        {"more than 511 characters", changed([](ShapeRecord& r) {
+             r.pointCount = 45;
+             r.header[5] = 1;
+             r.contourLast[1] = 45;
+             r.contourFirst[2] = r.contourLast[2] = 0;
+             for (int k = 1; k <= 45; ++k) {
+                 r.x[k] = r.y[k] = -9999;
+             }
+         })},
+    };
+    for (const auto& c : cases) {
+        char text[shapeValueMaxLength + 1] = "untouched";
+        EXPECT_EQ(formatShapeRecord(c.record, text, sizeof text), 0) << c.what;
+        EXPECT_STREQ(text, "") << c.what;
+    }
+    char small[20];
+    EXPECT_EQ(formatShapeRecord(good, small, sizeof small), 0);
 }
 
 } // namespace

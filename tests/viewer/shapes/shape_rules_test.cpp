@@ -103,15 +103,16 @@ std::vector<RuleCase> ruleCases() {
          shapeOf({{true, {{40, 40}, {40, -40}, {-40, -40}, {-40, 30}, {40, -40 + 1}, {0, 40}}}}),
          ShapeRule::FigureCrossesItself},
         {"outer figures cross", shapeOf({bigSquare, {true, {{60, 60}, {60, 0}, {0, 0}, {0, 60}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::OuterFiguresTouch},
         {"outer figures share a corner",
          shapeOf({bigSquare, {true, {{80, 80}, {80, 40}, {40, 40}, {40, 80}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::OuterFiguresTouch},
         {"hole corner on the outline",
-         shapeOf({bigSquare, {false, {{40, 0}, {20, -10}, {20, 10}}}}), ShapeRule::FiguresTouch},
+         shapeOf({bigSquare, {false, {{40, 0}, {20, -10}, {20, 10}}}}),
+         ShapeRule::InnerFigureTouches},
         {"holes share an edge",
          shapeOf({bigSquare, smallHole, {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::InnerFigureTouches},
         {"outer figure inside another", shapeOf({bigSquare, {true, smallHole.points}}),
          ShapeRule::OuterFigureEnclosed},
         {"outer figure inside a hole",
@@ -146,6 +147,38 @@ TEST(ShapeRules, EachBrokenRuleIsNamed) {
     }
 }
 
+// While a shape is drawn, a line of one or two points is allowed, and its
+// points and edge keep the rules of every other figure.
+TEST(ShapeRules, OpenLinesWhileDrawing) {
+    const struct {
+        const char* what;
+        ShapeRecord shape;
+        ShapeRule expected;
+    } cases[] = {
+        {"a first point alone", shapeOf({{true, {{0, 0}}}}), ShapeRule::Kept},
+        {"a hole begun inside", shapeOf({bigSquare, {false, {{10, 10}, {-10, -10}}}}),
+         ShapeRule::Kept},
+        {"a hole begun outside", shapeOf({bigSquare, {false, {{50, 50}}}}),
+         ShapeRule::InnerFigureOutside},
+        {"a hole's edge across the outline", shapeOf({bigSquare, {false, {{10, 10}, {50, 10}}}}),
+         ShapeRule::InnerFigureTouches},
+        {"a hole's point on the outline", shapeOf({bigSquare, {false, {{40, 10}}}}),
+         ShapeRule::InnerFigureTouches},
+        {"an outer figure begun in another", shapeOf({bigSquare, {true, {{0, 0}}}}),
+         ShapeRule::OuterFigureEnclosed},
+        {"two points in one place", shapeOf({bigSquare, {false, {{10, 10}, {10, 10}}}}),
+         ShapeRule::PointsInLine},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape, OpenLines::Allowed)),
+                  static_cast<int>(c.expected))
+            << c.what;
+        EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)),
+                  static_cast<int>(ShapeRule::FigureTooSmall))
+            << c.what;
+    }
+}
+
 // Coordinates run from -9999 up to 2147483647, so differences reach 2^31 +
 // 9998 and the turn values' products 2^62: the checks must stay exact there,
 // where a double would already round a turn of 1 to 0.
@@ -172,7 +205,7 @@ TEST(ShapeRules, FarCoordinatesAreCheckedExactly) {
          ShapeRule::Kept},
         {"hole corner on the widest square's outline",
          shapeOf({widest, {false, {{far, far - 2}, {far - 1, far - 3}, {far - 3, far - 3}}}}),
-         ShapeRule::FiguresTouch},
+         ShapeRule::InnerFigureTouches},
         {"hole in the far corner, outside the triangle",
          shapeOf({{true, {{far, 0}, {0, least}, {least, far}}},
                   {false, {{far - 1, far - 1}, {far - 1, far - 3}, {far - 3, far - 3}}}}),
@@ -182,6 +215,17 @@ TEST(ShapeRules, FarCoordinatesAreCheckedExactly) {
         EXPECT_EQ(static_cast<int>(checkShapeRules(c.shape)), static_cast<int>(c.expected))
             << c.what;
     }
+}
+
+TEST(ShapeRules, TheOuterFigureAroundAFigure) {
+    const ShapeRecord shape = shapeOf({{true, {{-10, 10}, {-10, -10}, {-40, -10}, {-40, 10}}},
+                                       {true, {{40, 40}, {40, -40}, {0, -40}, {0, 40}}},
+                                       {false, {{30, 10}, {30, -10}, {10, -10}, {10, 10}}},
+                                       {false, {{-60, 0}}}});
+    EXPECT_EQ(enclosingOuterFigure(shape, 3), 2);
+    EXPECT_EQ(enclosingOuterFigure(shape, 1), 0);
+    EXPECT_EQ(enclosingOuterFigure(shape, 4), 0);
+    EXPECT_EQ(enclosingOuterFigure(shape, 5), 0);
 }
 
 TEST(ShapeRules, FigureCountsUpToTheLimits) {
@@ -219,8 +263,15 @@ TEST(ShapeRules, EditorMessages) {
         {ShapeRule::FigureTooSmall, "面の構成されない座標があります（３ポイント以下）"},
         {ShapeRule::PointsInLine, "直線が３ポイント以上で構成されています"},
         {ShapeRule::FigureCrossesItself, "面が構成されなくなります"},
+        {ShapeRule::OuterFiguresTouch, "※独立図形はお互いに重なってはなりません！"},
+        {ShapeRule::OuterFigureEnclosed, "※独立図形はお互いに重なってはなりません！"},
+        {ShapeRule::InnerFigureTouches,
+         "※内側の図形同士及びその外側の独立図形と重なってはなりません！"},
+        {ShapeRule::InnerFigureEnclosed,
+         "※内側の図形同士及びその外側の独立図形と重なってはなりません！"},
+        {ShapeRule::InnerFigureOutside, "※独立で無い場合、必ず図形の内側のﾎﾟｲﾝﾄになります！"},
         {ShapeRule::Kept, nullptr},
-        {ShapeRule::FiguresTouch, nullptr},
+        {ShapeRule::ContourRangesBroken, nullptr},
     };
     for (const MessageCase& c : cases) {
         const char* message = shapeRuleMessage(c.rule);

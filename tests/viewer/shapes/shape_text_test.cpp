@@ -1,9 +1,15 @@
 #include "viewer/shapes/shape_text.h"
 
+#include "viewer/render/truncate.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,6 +80,67 @@ TEST(NumberField, ReadsOnlyItsOwnLength) {
     const char text[] = "123456";
     EXPECT_EQ(readNumberField(text, 3), 123);
     EXPECT_EQ(readNumberField(text, 0), 0);
+}
+
+// The C library's reading of decimal text in the "C" locale, truncated: what
+// a number field holds by definition.
+int32_t readByTheCLibrary(const std::string& field) {
+    static locale_t plainLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return truncateToInt32(strtod_l(field.c_str(), nullptr, plainLocale));
+}
+
+// Decimal texts where reading to the nearest double decides the integer:
+// long digit strings next to an integer, halfway cases, exponents at both
+// ends of the double range, leading zeros, and arbitrary runs of the
+// characters a number is made of.
+std::string decimalTextFor(std::mt19937_64& random) {
+    auto pick = [&random](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            text += static_cast<char>('0' + pick(0, 9));
+        }
+        return text;
+    };
+    std::string text;
+    switch (pick(0, 4)) {
+    case 0: { // random characters of numbers
+        const char alphabet[] = "0123456789.eE+- ";
+        for (int n = pick(1, 30); n > 0; --n) {
+            text += alphabet[pick(0, 15)];
+        }
+        return text;
+    }
+    case 1: // just below or at an integer, with more digits than a double holds
+        return (pick(0, 1) ? "-" : "") + std::to_string(pick(0, 2147483647)) + "." +
+               std::string(static_cast<size_t>(pick(5, 30)), pick(0, 1) ? '9' : '0') +
+               digits(pick(0, 3));
+    case 2: // huge or tiny by their exponent
+        return digits(pick(1, 20)) + "." + digits(pick(0, 20)) + (pick(0, 1) ? "e" : "E") +
+               (pick(0, 1) ? "-" : "+") + std::to_string(pick(280, 420));
+    case 3: // long texts, up to and past what a record holds
+        return std::string(static_cast<size_t>(pick(0, 400)), '0') + "." +
+               std::string(static_cast<size_t>(pick(0, 400)), '0') + digits(pick(1, 120)) + "e" +
+               std::to_string(pick(300, 800));
+    default: // ordinary coordinates with a fraction or an exponent
+        return (pick(0, 2) == 0 ? "+" : "") + digits(pick(1, 6)) + "." + digits(pick(0, 6)) +
+               (pick(0, 1) ? "e" + std::to_string(pick(-9, 9)) : "");
+    }
+}
+
+TEST(NumberField, ReadsDecimalTextAsTheCLibraryDoes) {
+    std::mt19937_64 random(1120);
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = decimalTextFor(random);
+        // The reader keeps 511 characters of a number, as a record holds no more.
+        const size_t blanks = std::min(text.find_first_not_of(' '), text.size());
+        const std::string kept = text.substr(0, blanks + 511);
+        ASSERT_EQ(readNumberField(text.data(), static_cast<int>(text.size())),
+                  readByTheCLibrary(kept))
+            << '"' << text << '"';
+    }
 }
 
 std::vector<std::string> fieldsOf(const std::string& text) {

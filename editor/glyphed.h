@@ -1,0 +1,72 @@
+// GLYPHED, the main window "文字座標の設定": the list of records, the grid
+// with the shape of the chosen one, the editing modes, the record buttons
+// and the save. Beside the original window's area a panel holds what users
+// of outline editors expect besides: the live preview of the shape as the
+// viewer draws it, zoom, snapping to the grid, point numbers, undo and redo.
+#pragma once
+
+#include "editor/grid_view.h"
+#include "editor/model/record_book.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+class ShapePreview;
+
+class GLYPHED : public QWidget {
+  public:
+    // Shows the records of `book`, which must be loaded and outlive the
+    // window.
+    explicit GLYPHED(RecordBook& book);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildOriginalArea();
+    void buildModeFrame();
+    void buildRecordFrame();
+    void buildFigureFrame();
+    void buildExtraPanel();
+
+    void refresh();
+    void refreshList();
+    void refreshTexts();
+    void showChosen();
+    void chooseRecord(int index);
+    void setZoom(int factor, QPointF keep);
+
+    void applyRequest(const GridRequest& request);
+    void showOutcome(const EditOutcome& outcome);
+    void registerShape();
+    void deleteRecord();
+    void save();
+    void undo();
+    void redo();
+    void showHelp();
+    void showCursor(std::optional<GridPoint> at);
+    void setHint(const QString& text);
+
+    RecordBook& book_;
+    GridView* grid_;
+    QScrollArea* gridArea_;
+    QComboBox* shapeList_;
+    QComboBox* zoomList_;
+    ShapePreview* preview_;
+    QLabel* pointCount_;
+    QLabel* recordNumber_;
+    QLabel* recordTotal_;
+    QLabel* unsavedMark_;
+    QLabel* cursorText_;
+    QLabel* hintText_;
+    QWidget* undoButton_;
+    QWidget* redoButton_;
+    QLabel* outerCount_;
+    QLabel* windowCounts_[5];
+    QLabel* windowLimit_;
+    QString modeHint_;
+};

@@ -1,0 +1,27 @@
+// The editor's messages that are not the shape rules' own (those come from
+// shapeRuleMessage): the fixed texts of the design and the run-time texts
+// of this editor, UTF-8.
+#pragma once
+
+namespace editorText {
+
+inline constexpr char cannotDeleteAll[] = "全て削除する事は出来ません";
+inline constexpr char noFaceAnyMore[] = "面が構成されなくなります！";
+inline constexpr char ascendingOrder[] = "昇順に追加しなければなりません！";
+inline constexpr char blankName[] = "空白は指定出来ません";
+
+// Names that would not form a record.
+inline constexpr char commaInName[] = "半角のカンマ（,）は指定出来ません";
+inline constexpr char lineBreakInName[] = "改行や制御文字は指定出来ません";
+inline constexpr char blankAroundName[] = "名前の前後に空白は指定出来ません";
+inline constexpr char notInCodePage[] = "シフトJISに無い文字は指定出来ません";
+inline constexpr char nameTooLong[] = "名前は９バイト（全角は２バイト）までです";
+inline constexpr char terminatorName[] = "ZAHYO-END で始まる名前は指定出来ません";
+
+// The records.
+inline constexpr char recordLimit[] = "登録文字＆図形の最大数は９９です";
+inline constexpr char notEditable[] = "この図形は形式外のため編集出来ません";
+inline constexpr char cannotWriteRecord[] = "この図形は記録出来ません（座標の桁が多過ぎます）";
+inline constexpr char saveFailed[] = "設定の保存が出来ませんでした";
+
+} // namespace editorText
