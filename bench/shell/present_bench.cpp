@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
+#include <map>
 #include <thread>
 
 namespace {
@@ -34,16 +36,39 @@ void showViewer() {
     }
 }
 
+// The process's CPU time, every thread's (Qt's event thread included).
+double cpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// CPU time spent in the pauses of the running benchmark, left out of its
+// figure.
+double pausedMicroseconds = 0;
+
 // The argument: milliseconds between ticks. 0 runs them back to back, the
 // X server still showing one box while the next is drawn; 1 lets them come
 // apart, as the timer's do (55 ms in the program). The pause is not
 // measured.
 void pauseBetweenTicks(benchmark::State& state) {
     if (state.range(0) > 0) {
+        double start = cpuMicroseconds();
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
         state.ResumeTiming();
+        pausedMicroseconds += cpuMicroseconds() - start;
     }
+}
+
+// CPU time of a tick alone, by pause: the baseline of the presented ticks.
+std::map<int64_t, double> aloneMicroseconds;
+
+double perTick(benchmark::State& state, double startMicroseconds) {
+    double microseconds = (cpuMicroseconds() - startMicroseconds - pausedMicroseconds) /
+                          static_cast<double>(state.iterations());
+    state.counters["cpu_us"] = microseconds;
+    return microseconds;
 }
 
 // The presenter is taken away for the ticks alone: the window lives on as a
@@ -51,20 +76,30 @@ void pauseBetweenTicks(benchmark::State& state) {
 void BM_FrameTickAlone(benchmark::State& state) {
     const UserPresenter presenter = *userPresenter();
     userSetPresenter(nullptr);
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
     for (auto _ : state) {
         frameTick(window);
         pauseBetweenTicks(state);
     }
+    aloneMicroseconds[state.range(0)] = perTick(state, start);
     userSetPresenter(&presenter);
 }
 
 // As the program's loop runs a tick: the box goes to the window system when
-// the context is released, and the loop then handles what has come.
+// the context is released, and the loop then handles what has come. The
+// figure is x_alone, its CPU time as a multiple of the tick's alone.
 void BM_FrameTickPresented(benchmark::State& state) {
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
     for (auto _ : state) {
         frameTick(window);
         QCoreApplication::processEvents();
         pauseBetweenTicks(state);
+    }
+    double microseconds = perTick(state, start);
+    if (aloneMicroseconds[state.range(0)] > 0) {
+        state.counters["x_alone"] = microseconds / aloneMicroseconds[state.range(0)];
     }
 }
 

@@ -80,9 +80,10 @@ bool waitFor(Screen& screen, bool black, Clock::time_point* when) {
     return false;
 }
 
-// One start: from the spawn to the black probe point, then the program is
-// ended and its window gone before the next start.
-void startOnce(benchmark::State& state, Screen& screen, std::vector<std::string> arguments) {
+// One start: from the spawn to the black probe point, in seconds (0 for a
+// failed start), then the program is ended and its window gone before the
+// next start.
+double startOnce(benchmark::State& state, Screen& screen, std::vector<std::string> arguments) {
     std::filesystem::path config =
         std::filesystem::temp_directory_path() / ("glyphix-startup-" + std::to_string(getpid()));
     std::filesystem::remove_all(config);
@@ -108,7 +109,7 @@ void startOnce(benchmark::State& state, Screen& screen, std::vector<std::string>
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
         state.SkipWithError("the program could not be started");
-        return;
+        return 0;
     }
     Clock::time_point painted;
     bool seen = waitFor(screen, true, &painted);
@@ -119,28 +120,40 @@ void startOnce(benchmark::State& state, Screen& screen, std::vector<std::string>
     std::filesystem::remove_all(config);
     if (!seen) {
         state.SkipWithError("no black client area within 10 s");
-        return;
+        return 0;
     }
-    state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
+    double seconds = std::chrono::duration<double>(painted - start).count();
+    state.SetIterationTime(seconds);
+    return seconds;
 }
 
-void run(benchmark::State& state, const std::vector<std::string>& arguments) {
+// The mean start-up in seconds.
+double run(benchmark::State& state, const std::vector<std::string>& arguments) {
     Screen screen;
     if (!screen.usable() || screen.probe() == 0) {
         state.SkipWithError("needs an X server whose screen is not black at the probe point");
-        return;
+        return 0;
     }
+    double total = 0;
     for (auto _ : state) {
-        startOnce(state, screen, arguments);
+        total += startOnce(state, screen, arguments);
     }
+    return total / static_cast<double>(state.iterations());
 }
+
+double qtWindowSeconds = 0;
 
 void BM_QtBlackWindow(benchmark::State& state) {
-    run(state, {self, floorFlag});
+    qtWindowSeconds = run(state, {self, floorFlag});
 }
 
+// The figure beside the time: x_qt_window, the start-up as a multiple of the
+// Qt window's.
 void BM_GlyphixFirstPaint(benchmark::State& state) {
-    run(state, {glyphix});
+    double seconds = run(state, {glyphix});
+    if (qtWindowSeconds > 0) {
+        state.counters["x_qt_window"] = seconds / qtWindowSeconds;
+    }
 }
 
 BENCHMARK(BM_QtBlackWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
