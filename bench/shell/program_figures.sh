@@ -14,13 +14,12 @@ work=$(mktemp -d)
 source "$(dirname "$0")/../../tests/e2e/x_session.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 start_x_session "$work"
-mkdir -p "$work/config/glyphix"
 xsetroot -solid '#808080'
 export XDG_RUNTIME_DIR="$work"
 XDG_CONFIG_HOME="$work/config" "$build/bench/shell/bench_present" 2>/dev/null | grep '^BM_'
 "$build/bench/shell/bench_startup" "$glyphix" 2>/dev/null | grep '^BM_'
 
-start_viewer "$work" "$glyphix"
+start_viewer "$glyphix" ""
 sleep 1
 cpu_ns() { awk '{ns += $1} END {printf "%d", ns}' /proc/"$viewer"/task/*/schedstat; }
 measure() {

@@ -3,11 +3,13 @@
 #include "platform/qt/qt_presenter.h"
 
 #include "platform/qt/device_pixels.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
 #include "platform/qt/x11_pixels.h"
 #include "platform/qt/x11_shared_pixels.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
@@ -90,6 +92,9 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
 }
 
 void windowCreated(HWND handle) {
+    if (dialogWindowCreated(handle)) {
+        return;
+    }
     PresentedWindow record;
     if (!presentedWindow(handle, &record)) {
         return;
@@ -103,6 +108,9 @@ void windowCreated(HWND handle) {
 }
 
 void windowDestroyed(HWND handle) {
+    if (dialogWindowDestroyed(handle)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -113,6 +121,9 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
+    if (dialogWindowShown(handle, command)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -142,6 +153,9 @@ void windowShown(HWND handle, int command) {
 }
 
 void windowPlaced(HWND handle) {
+    if (dialogWindowPlaced(handle)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->applyRecordPlacement();
     }
@@ -220,8 +234,10 @@ void installQtPresenter() {
     hooks.beginMoveSize = beginMoveSize;
     hooks.readScreen = readScreen;
     userSetPresenter(&hooks);
+    installQtDialogPresenter();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size() * screen->devicePixelRatio();
         userSetScreen(size.width(), size.height(), nullptr);
+        userSetScreenDpi(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()));
     }
 }

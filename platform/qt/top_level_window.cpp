@@ -75,10 +75,11 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     // lies: the frame the window manager adds around it then lies where the
     // program put the outer rectangle. Window managers differ in how they
     // read a frame position, but all keep a client position. The widget's
-    // own geometry follows at once, shown or not, so that what is reported
-    // before the window system's answer is already the new place. A window
-    // the window system would refuse (no client area) gets the smallest it
-    // allows.
+    // own geometry is set, not only its native window's: the widget maps
+    // the client area to the screen from it, and a window manager that
+    // confirms the position it was given sends no move to correct it. A
+    // window the window system would refuse (no client area) gets the
+    // smallest it allows.
     setGeometry(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio),
                 std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     placing_ = false;
@@ -133,23 +134,26 @@ bool TopLevelWindow::correctedToRealFrame() {
     return true;
 }
 
-// Until the window manager has put its frame around the window, the frame
-// is the one the record has: a window just shown is where the program put it.
 void TopLevelWindow::reportPlacement() {
-    PresentedWindow record;
-    if (!isVisible() || placing_ || correctedToRealFrame() || !presentedWindow(window_, &record)) {
+    if (!isVisible() || placing_ || correctedToRealFrame()) {
         return;
     }
     qreal ratio = ratioOf(this);
-    NonClientInsets frame{};
-    if (!frameMargins(&frame)) {
-        frame = recordFrame(record);
+    QRect clientArea(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
+    RECT client = deviceRect(clientArea, ratio);
+    NonClientInsets known{};
+    PresentedWindow record;
+    if (frameMargins(&known) || !presentedWindow(window_, &record)) {
+        userSystemPlacedWindow(window_, deviceRect(frameGeometry(), ratio), client);
+        return;
     }
-    RECT inner = deviceRect(geometry(), ratio);
-    RECT outer{inner.left - frame.left, inner.top - frame.top, inner.right + frame.right,
-               inner.bottom + frame.bottom};
-    QRect client(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
-    userSystemPlacedWindow(window_, outer, deviceRect(client, ratio));
+    // Until the window manager tells its frame, the frame is the one the
+    // layer assumes (the menu bar included), not none.
+    RECT outer{client.left - (record.client.left - record.outer.left),
+               client.top - (record.client.top - record.outer.top),
+               client.right + (record.outer.right - record.client.right),
+               client.bottom + (record.outer.bottom - record.client.bottom)};
+    userSystemPlacedWindow(window_, outer, client);
 }
 
 void TopLevelWindow::refreshMenuBar() {

@@ -1,8 +1,33 @@
 #include "platform/user/window_store.h"
 #include "platform/user/record_handles.h"
 
+#include <algorithm>
+
 UserWindowClass userClasses[maxWindowClasses];
 UserWindow userWindows[maxWindows];
+
+int windowIndex(const UserWindow& record) {
+    return static_cast<int>(&record - userWindows);
+}
+
+bool isChildWindow(const UserWindow& record) {
+    return (record.style & WS_CHILD) != 0;
+}
+
+bool shownWithParents(const UserWindow& record) {
+    const UserWindow* window = &record;
+    // The chain is bounded: a parent always exists before its children.
+    for (int depth = 0; window != nullptr && depth < maxWindows; ++depth) {
+        if (!window->visible) {
+            return false;
+        }
+        if (!isChildWindow(*window)) {
+            return true;
+        }
+        window = findWindow(window->parent);
+    }
+    return false;
+}
 
 HWND windowHandle(const UserWindow& record) {
     return recordHandle<HWND>(userWindows, record);
@@ -22,4 +47,20 @@ int findWindowClass(LPCSTR name) {
         }
     }
     return -1;
+}
+
+std::vector<HWND> childWindowsOf(HWND parent) {
+    std::vector<const UserWindow*> children;
+    for (const UserWindow& record : userWindows) {
+        if (record.used && isChildWindow(record) && record.parent == parent) {
+            children.push_back(&record);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const UserWindow* a, const UserWindow* b) { return a->made < b->made; });
+    std::vector<HWND> handles;
+    for (const UserWindow* child : children) {
+        handles.push_back(windowHandle(*child));
+    }
+    return handles;
 }

@@ -18,8 +18,6 @@ check() {
     source "$here/x_session.sh"
     trap 'end_session; rm -rf "$work"' EXIT
     start_x_session "$work" "$@"
-    mkdir -p "$work/config/glyphix"
-    ini="$work/config/glyphix/glyphix.ini"
     local name="$*"
     convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
     shows_snapshot() {
@@ -33,9 +31,8 @@ check() {
     for ratio in 1 2; do
         display -window root "$work/random.png" || true # sets the root and ends
         import -window root "$work/desktop.png"
-        printf '[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n' \
-            >"$ini"
-        QT_SCALE_FACTOR=$ratio start_viewer "$work" "$glyphix"
+        QT_SCALE_FACTOR=$ratio start_viewer "$glyphix" \
+            $'[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n'
         # The desktop is still the snapshot's here: this catches a first
         # paint from the wrong place; the check after the move, every other
         # fault.

@@ -13,35 +13,8 @@ source "$(dirname "$0")/x_session.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 start_x_session "$work"
 
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
-printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-start_viewer "$work" "$glyphix"
-
-# Open menus: the program's visible windows that the window manager does not
-# manage (override-redirect), unlike its main window and the client area in it.
-open_menus() {
-    local w count=0
-    for w in $(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null); do
-        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
-            count=$((count + 1))
-        fi
-    done
-    echo "$count"
-}
-menu_open() { [ "$(open_menus)" -gt 0 ]; }
-menu_closed() { [ "$(open_menus)" -eq 0 ]; }
-
-# The client area's left half (clear of the menus opened on the right) as a
-# picture; $1 names it.
-shot() {
-    local geometry width
-    geometry=$(client_geometry)
-    width=${geometry%%x*}
-    import -window root -crop "$((width / 2))x${geometry#*x}" "$work/$1.png"
-}
-differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
-changes() { shot a; sleep 0.3; shot b; differs a b; }
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
+changes() { changes_in "$window"; }
 
 open_system_menu() {
     xdotool mousemove --window "$window" 400 300 click 3

@@ -8,9 +8,10 @@
 #   pids+=($!)                      ends a process at exit
 #   wait_for SECONDS COMMAND...     polls every 0.1 s
 #   fail MESSAGE
-#   start_viewer DIR GLYPHIX        glyphix on DIR/config/glyphix/glyphix.ini:
-#                                   $viewer its process, $window its main window
+#   start_viewer GLYPHIX INI        glyphix on a file of $work holding INI:
+#                                   $ini, $viewer its process, $window its window
 #   client_geometry                 $window's client area as WxH+X+Y
+#   menu_open, menu_closed          whether a menu of $viewer is open
 
 pids=()
 end_session() {
@@ -49,15 +50,52 @@ start_x_session() {
     wait_for 20 test -e "$dir/openbox-ready" || fail "openbox did not start"
 }
 
+# Starts viewer $1 on an INI file holding $2, in a folder of $work of its
+# own where the bare name "glyphix.ini" finds it; sets ini, viewer and window.
 start_viewer() {
-    XDG_CONFIG_HOME="$1/config" XDG_RUNTIME_DIR="$1" "$2" >"$1/glyphix.log" 2>&1 &
+    mkdir -p "$work/config/glyphix"
+    ini="$work/config/glyphix/glyphix.ini"
+    printf '%s' "$2" >"$ini"
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$1" >"$work/glyphix.log" 2>&1 &
     viewer=$!
     pids+=($viewer)
     window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
     [ -n "$window" ] || fail "no viewer window"
 }
 
+# Window $1's client area (of $window by default) as ImageMagick's WxH+X+Y.
 client_geometry() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
         /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w, h, x, y}'
 }
+
+# The left half of window $1's client area as the picture $work/$2.png.
+shot_of() {
+    local geometry width
+    geometry=$(client_geometry "$1")
+    width=${geometry%%x*}
+    import -window root -crop "$((width / 2))x${geometry#*x}" "$work/$2.png"
+}
+differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
+# Whether window $1's picture changes within 0.3 seconds.
+changes_in() {
+    shot_of "$1" a
+    sleep 0.3
+    shot_of "$1" b
+    differs a b
+}
+
+# Open menus: the viewer's visible windows that the window manager does not
+# manage (override-redirect), unlike its main window and the client area in
+# it, which is a window of its own on X11.
+open_menus() {
+    local w count=0
+    for w in $(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            count=$((count + 1))
+        fi
+    done
+    echo "$count"
+}
+menu_open() { [ "$(open_menus)" -gt 0 ]; }
+menu_closed() { [ "$(open_menus)" -eq 0 ]; }
