@@ -3,20 +3,42 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
+
+constexpr const char* folderPrefix = "glyphix-fuzz-";
+
+// libFuzzer ends some runs without the process's exit handlers (a crash, a
+// timeout, the end of a fork-mode job), leaving their folders behind: those
+// of processes that are gone are removed here. A folder is named after its
+// process: glyphix-fuzz-PID-XXXXXX.
+void removeFoldersOfEndedRuns(const std::string& parent) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(parent, error)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(folderPrefix, 0) != 0)
+            continue;
+        long pid = std::strtol(name.c_str() + std::strlen(folderPrefix), nullptr, 10);
+        if (pid > 0 && kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), error);
+    }
+}
 
 struct ScratchFolder {
     std::string folder;
     std::string file;
 
     ScratchFolder() {
-        folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm/glyphix-fuzz-XXXXXX"
-                                               : "/tmp/glyphix-fuzz-XXXXXX";
+        std::string parent = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        removeFoldersOfEndedRuns(parent);
+        folder = parent + "/" + folderPrefix + std::to_string(getpid()) + "-XXXXXX";
         if (mkdtemp(folder.data()) == nullptr)
             std::abort();
         setProfileLocation((folder + "/").c_str());

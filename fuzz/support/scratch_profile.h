@@ -1,7 +1,8 @@
 // The INI file that a fuzz target hands to the profile layer: one file in a
 // folder of its own, in memory (/dev/shm) where the machine has it, so that
 // the atomic write's flushes cost nothing. The profile layer is pointed at
-// the folder once; the folder is removed when the fuzzer exits.
+// the folder once; the folder is removed when the fuzzer exits, or by the
+// next fuzzer to start when the process ended without exiting.
 #pragma once
 
 #include <cstddef>

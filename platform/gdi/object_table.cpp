@@ -65,7 +65,9 @@ void bumpGeneration(uint32_t& generation) {
 }
 
 void freeObject(GdiObject& o) {
-    if (o.kind == GdiKind::Bitmap)
+    if (o.kind == GdiKind::Bitmap && o.releasePixels != nullptr)
+        o.releasePixels(o.pixels);
+    else if (o.kind == GdiKind::Bitmap)
         delete[] o.pixels;
     // Assigning a fresh record would keep the string's memory in the table
     // (a string takes a short one into the room it has); freed objects hold
