@@ -21,6 +21,21 @@ struct GdiPixels {
 // foreign handle.
 bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
 
+// Pixel memory that another part of the platform provides: a window's back
+// buffer in memory the window system shares, so that it shows the buffer
+// without a copy. The pixels start 0; `release` gives the memory back when
+// the bitmap's memory is freed (at DeleteObject, or at the last release of a
+// context that still draws on it).
+struct GdiPixelMemory {
+    uint32_t* pixels; // width * height pixels, rows packed
+    void (*release)(uint32_t* pixels);
+};
+
+// A bitmap of the given size over `memory`, which it owns from now on; on
+// failure (a size CreateCompatibleBitmap refuses, a full object table) the
+// memory is released at once and the result is nullptr.
+HBITMAP gdiCreateBitmapOver(const GdiPixelMemory& memory, int width, int height);
+
 // A device context of the window kind: it draws onto `target` with its own
 // coordinates shifted by (originX, originY) inside the target, so a window
 // client area can be a part of a larger bitmap such as the screen. It holds no
@@ -42,6 +57,13 @@ bool gdiDrawsOn(HDC dc, HBITMAP target);
 // with *drawn empty, when nothing was drawn or the context is not a window
 // context.
 bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
+
+// Lowers the largest bitmap that CreateCompatibleBitmap makes, in pixels
+// (2^27 by default, which is also the most it can be; 0 restores it), for a
+// program that must stay small and quick whatever it draws, such as a fuzz
+// target running many frames a second: larger bitmaps are refused as a
+// bitmap the machine has no memory for would be.
+void gdiSetBitmapPixelLimit(int64_t pixels);
 
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);

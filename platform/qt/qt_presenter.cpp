@@ -7,10 +7,13 @@
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_pixels.h"
+#include "platform/qt/x11_shared_pixels.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
+#include "platform/user/window_metrics.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -54,20 +57,38 @@ void wait(int timeoutMs) {
     wakeUp->stop();
 }
 
-// The window manager's frame and the menu bar's height, learnt once from the
-// first framed window, so that every rectangle of the program (and the
-// desktop snapshot's alignment) is the real one from the start.
-void learnFrame(TopLevelWindow* window) {
+// The menu bar's height in the style Qt draws it with.
+void learnMenuBarHeight() {
     static bool learnt = false;
-    NonClientInsets frame{};
-    if (learnt || !requestFrameExtents(window, &frame)) {
+    if (learnt) {
         return;
     }
     learnt = true;
     QMenuBar probe;
     probe.addAction(QStringLiteral("Menu"));
     int barHeight = toDevice(probe.sizeHint().height(), screenRatio());
-    userSetFrameMetrics(frame, barHeight);
+    userSetFrameMetrics(frameInsetsForStyle(WS_OVERLAPPEDWINDOW), barHeight);
+}
+
+// The window manager's frame, learnt once from the first framed window, so
+// that every rectangle of the program (and the desktop snapshot's
+// alignment) is the real one from the start. The menu bar's height costs
+// Qt's first set-up of its style and fonts, some ten milliseconds: unless
+// this window has a bar already, it is learnt in the loop's first wait,
+// after the first paint and before any input.
+void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
+    static bool learnt = false;
+    NonClientInsets frame{};
+    if (learnt || !requestFrameExtents(window, &frame)) {
+        return;
+    }
+    learnt = true;
+    userSetFrameMetrics(frame, currentMenuBarHeight());
+    if (hasMenuBar) {
+        learnMenuBarHeight();
+    } else {
+        QTimer::singleShot(0, learnMenuBarHeight);
+    }
 }
 
 void windowCreated(HWND handle) {
@@ -82,7 +103,7 @@ void windowCreated(HWND handle) {
     auto* window = new TopLevelWindow(handle, framed);
     windows[handle] = window;
     if (framed) {
-        learnFrame(window);
+        learnFrame(window, record.menuBar != nullptr);
     }
 }
 
@@ -148,8 +169,7 @@ void menuBarChanged(HWND handle) {
 
 void present(HWND handle, const RECT& area) {
     if (TopLevelWindow* window = windowOf(handle)) {
-        ClientView* view = window->clientView();
-        view->update(coveringLogicalRect(area, view->devicePixelRatioF()));
+        window->clientView()->showPixels(area);
     }
 }
 
@@ -177,12 +197,17 @@ void beginMoveSize(HWND handle, bool move) {
     }
 }
 
-// The whole screen as it looks now, in device pixels; nothing where the
-// platform gives no picture of it (the offscreen platform, Wayland).
+// The whole screen as it looks now, in device pixels: on X11 written by the
+// server straight into shared memory, else through Qt's grab; nothing where
+// the platform gives no picture of it (the offscreen platform, Wayland).
 bool readScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;
+    }
+    const RECT area = deviceRect(screen->geometry(), screen->devicePixelRatio());
+    if (x11ReadScreen(area, userSetScreen)) {
+        return true;
     }
     QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != image.width() * 4) {
@@ -203,6 +228,7 @@ void installQtPresenter() {
     hooks.windowPlaced = windowPlaced;
     hooks.menuBarChanged = menuBarChanged;
     hooks.present = present;
+    hooks.backBufferMemory = x11BackBufferMemory;
     hooks.openPopup = openPopup;
     hooks.activateMenuBar = activateMenuBar;
     hooks.beginMoveSize = beginMoveSize;

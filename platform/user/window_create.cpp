@@ -7,6 +7,7 @@
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/presenter.h"
+#include "platform/user/record_handles.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/system_menu.h"
 #include "platform/user/timers.h"
@@ -25,7 +26,7 @@ UserWindow* newRecord() {
         if (record.used) {
             continue;
         }
-        unsigned generation = record.generation % 0xFFFFu + 1; // never 0
+        unsigned generation = nextGeneration(record.generation);
         record = UserWindow{};
         record.used = true;
         record.generation = generation;

@@ -1,20 +1,10 @@
 #include "platform/user/window_store.h"
+#include "platform/user/record_handles.h"
 
 #include <algorithm>
-#include <cstdint>
 
 UserWindowClass userClasses[maxWindowClasses];
 UserWindow userWindows[maxWindows];
-
-namespace {
-
-// A handle is (generation << 8) | (index + 1); generations start at 1, so no
-// live handle is null and a reused record gets a handle of its own.
-constexpr uintptr_t indexBits = 9;
-static_assert(maxWindows < (1 << indexBits));
-constexpr uintptr_t indexMask = (uintptr_t{1} << indexBits) - 1;
-
-} // namespace
 
 int windowIndex(const UserWindow& record) {
     return static_cast<int>(&record - userWindows);
@@ -40,22 +30,11 @@ bool shownWithParents(const UserWindow& record) {
 }
 
 HWND windowHandle(const UserWindow& record) {
-    auto index = static_cast<uintptr_t>(windowIndex(record));
-    auto value = (static_cast<uintptr_t>(record.generation) << indexBits) | (index + 1);
-    return reinterpret_cast<HWND>(value);
+    return recordHandle<HWND>(userWindows, record);
 }
 
 UserWindow* findWindow(HWND window) {
-    auto value = reinterpret_cast<uintptr_t>(window);
-    uintptr_t slot = value & indexMask;
-    if (slot == 0 || slot > static_cast<uintptr_t>(maxWindows)) {
-        return nullptr;
-    }
-    UserWindow& record = userWindows[slot - 1];
-    if (!record.used || (value >> indexBits) != record.generation) {
-        return nullptr;
-    }
-    return &record;
+    return findRecord(userWindows, window);
 }
 
 int findWindowClass(LPCSTR name) {

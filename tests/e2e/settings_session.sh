@@ -25,10 +25,8 @@ boxName='^GLYPHIX$'
 
 # The system menu from a right click in the window, an entry by its mnemonic.
 system_menu() {
-    local entries=$(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l)
     xdotool mousemove --window "$window" 100 100 click 3
-    wait_for 10 bash -c "[ \$(xdotool search --onlyvisible --pid $viewer | wc -l) -gt $entries ]" ||
-        fail "the system menu did not open"
+    wait_for 10 menu_open || fail "the system menu did not open"
     xdotool key "$@"
 }
 
