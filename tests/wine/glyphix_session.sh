@@ -46,19 +46,13 @@ close_glyphix() {
 # The client area on the screen, which the window system's frame surrounds,
 # lies inside the saved rectangle, and the frame is no wider than a frame.
 placed_at() {
-    local left=$1 top=$2 width=$3 height=$4
-    read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4}
-        /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+    local left=$1 top=$2 width=$3 height=$4 geometry w h x y
+    geometry=$(client_geometry)
+    IFS='x+' read -r w h x y <<<"$geometry"
     [ "$x" -ge "$left" ] && [ "$y" -ge "$top" ] && [ $((x + w)) -le $((left + width)) ] &&
         [ $((y + h)) -le $((top + height)) ] && [ "$w" -ge $((width - 20)) ] &&
         [ "$h" -ge $((height - 60)) ]
 }
-
-# Wine shows a menu as a window of the screen's own: the menus are open
-# while the screen has more windows than the program's own.
-shown_windows() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
-menu_open() { [ "$(shown_windows)" -gt "$base_windows" ]; }
-menu_closed() { [ "$(shown_windows)" -le "$base_windows" ]; }
 
 # Opens a menu with keys $1, then chooses in it with keys $2 and after.
 choose_in_menu() {
@@ -73,8 +67,7 @@ cp "$stand_in" "$work/program/Ctl3D32.Dll"
 printf '[GLYPHIX]\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=480\r\nSCREEN_H=360\r\nBKMODE=1\r\nVIEW=3\r\n' \
     >"$ini"
 start_glyphix
-base_windows=$(shown_windows)
-placed_at 100 80 480 360 || fail "the window is not at the saved rectangle: $(xwininfo -id "$window")"
+placed_at 100 80 480 360 || fail "the client area $(client_geometry) is not in the saved rectangle"
 sleep 0.5
 ! changes_in "$window" || fail "the picture moves before the animation is started"
 
