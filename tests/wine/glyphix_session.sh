@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # glyphix.exe under Wine as its user drives it, on the Wine session's screen
 # (wine_session.sh; openbox there leaves Alt+Space and Alt+F4 to the window,
-# as Windows does): started on an INI file in the application-data folder,
-# its window opens at the saved rectangle, stopped; Alt+Space opens the
-# window's own system menu and 描画開始(&I) starts the animation; メニューの表示(&D)
-# shows the menu bar, whose 背景(&B) and view "50" change the options; Alt+F4
-# closes it, and the file then holds the eight run-time keys. The stand-in
-# Ctl3D32.Dll beside the program is loaded, registered, switched on and
-# unregistered; in a second run, with the stand-in only in the current
-# folder, it is never loaded.
+# as Windows does). The program carries its manifest (each monitor's
+# density, the common controls 6, the user's own rights). Started on an INI
+# file in the application-data folder, its window opens at the saved
+# rectangle, stopped; Alt+Space opens the window's own system menu, whose
+# 描画開始(&I) starts the animation and メニューの表示(&D) shows the menu bar,
+# whose 背景(&B) and view "50" change the options; Alt+F4 closes it, and the
+# file then holds the eight run-time keys. The stand-in Ctl3D32.Dll beside
+# the program is loaded, registered, switched on and unregistered; in a
+# second run, with the stand-in only in the current folder, it is never
+# loaded.
 # Usage: glyphix_session.sh SESSION_DIR GLYPHIX.EXE CTL3D32.DLL
 set -euo pipefail
 session=$(cd "$1" && pwd)
@@ -62,6 +64,12 @@ choose_in_menu() {
     xdotool key "$@"
     wait_for 10 menu_closed || fail "the menu did not close on $*"
 }
+
+manifest=$(x86_64-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
+for setting in '<dpiAware[^>]*>true/pm<' '<dpiAwareness[^>]*>PerMonitorV2,PerMonitor<' 'name=Microsoft.Windows.Common-Controlsversion=6\.' \
+    'requestedExecutionLevellevel=asInvoker'; do
+    grep -q "$setting" <<<"$manifest" || fail "glyphix.exe's manifest lacks $setting"
+done
 
 cp "$stand_in" "$work/program/Ctl3D32.Dll"
 printf '[GLYPHIX]\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=480\r\nSCREEN_H=360\r\nBKMODE=1\r\nVIEW=3\r\n' \

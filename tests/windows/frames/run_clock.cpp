@@ -6,6 +6,8 @@
 // change, and the program imports no GetTickCount from kernel32 at all.
 #include "tests/windows/frames/run_clock.h"
 
+#include "programs/glyphix/windows/import_slot.h"
+
 namespace {
 
 DWORD runTicks = 0;
@@ -16,13 +18,7 @@ extern "C" DWORD WINAPI runClockTickCount() {
 
 } // namespace
 
-// The import pointer's name as the compilers write it: 64-bit symbols carry
-// no prefix, 32-bit ones an underscore and the stdcall argument size.
-#ifdef _WIN64
-extern "C" DWORD(WINAPI* importedTickCount)() __asm__("__imp_GetTickCount");
-#else
-extern "C" DWORD(WINAPI* importedTickCount)() __asm__("__imp__GetTickCount@0");
-#endif
+extern "C" DWORD(WINAPI* importedTickCount)() __asm__(IMPORT_SLOT(GetTickCount, 0));
 DWORD(WINAPI* importedTickCount)() = runClockTickCount;
 
 void setRunClock(DWORD ticks) {
