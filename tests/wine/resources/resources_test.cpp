@@ -1,7 +1,8 @@
 // The Windows build's resources, made from viewer/resources as a resource
 // script, against the same definitions as the Linux build registers them:
 // resource-dump.exe lists what Windows' own calls find under Wine (strings,
-// menus, cursors and icons), and the user layer here must find the same.
+// menus, cursors, icons, and each dialog with its controls as Windows makes
+// them), and the user layer here must find and make the same.
 #include "tests/wine/wine_program.h"
 
 #include "platform/user/control_store.h"
