@@ -1,0 +1,440 @@
+#include "editor/outline/lattice_fit.h"
+
+#include "editor/outline/cell_outline.h"
+#include "editor/outline/span_error.h"
+#include "viewer/shapes/plane_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int repairRounds = 200;
+constexpr int refineRounds = 60;
+// Less than this (square units) is no gain: it keeps rounding noise from
+// moving points back and forth.
+constexpr double leastGain = 1e-9;
+
+const GridPoint steps[8] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+
+PlanePoint plane(GridPoint p) {
+    return {p.x, p.y};
+}
+
+OutlinePoint real(GridPoint p) {
+    return {double(p.x), double(p.y)};
+}
+
+bool inCell(GridPoint p) {
+    return std::abs(p.x) <= cellHalfWidth && std::abs(p.y) <= cellHalfHeight;
+}
+
+GridPoint rounded(OutlinePoint p) {
+    return {static_cast<int32_t>(std::lround(std::clamp(p.x, -cellHalfWidth, cellHalfWidth))),
+            static_cast<int32_t>(std::lround(std::clamp(p.y, -cellHalfHeight, cellHalfHeight)))};
+}
+
+class Lattice {
+  public:
+    Lattice(const std::vector<Ring>& rings, const ReducedOutline& reduced) : rings_(rings) {
+        for (const ReducedContour& r : reduced.contours) {
+            LatticeContour c{r.ring, r.owner, {}, r.kept};
+            for (int k : r.kept) {
+                c.points.push_back(rounded(rings[r.ring][k]));
+            }
+            contours_.push_back(std::move(c));
+        }
+        alive_.assign(contours_.size(), true);
+    }
+
+    void fit() {
+        for (int c = 0; c < count(); ++c) {
+            tidy(c);
+        }
+        repair();
+        dropMisplaced();
+        refine();
+    }
+
+    LatticeOutline result() const {
+        LatticeOutline out;
+        out.droppedSmall = droppedSmall_;
+        std::vector<int> index(contours_.size(), -1);
+        for (int c = 0; c < count(); ++c) {
+            if (alive_[c]) {
+                index[c] = static_cast<int>(out.contours.size());
+                LatticeContour contour = contours_[c];
+                contour.owner = contour.owner < 0 ? -1 : index[contour.owner];
+                out.contours.push_back(std::move(contour));
+            }
+        }
+        return out;
+    }
+
+  private:
+    int count() const { return static_cast<int>(contours_.size()); }
+    int size(int c) const { return static_cast<int>(contours_[c].points.size()); }
+    GridPoint at(int c, int j) const {
+        int n = size(c);
+        return contours_[c].points[((j % n) + n) % n];
+    }
+    int anchor(int c, int j) const {
+        int n = size(c);
+        return contours_[c].anchors[((j % n) + n) % n];
+    }
+    const Ring& ringOf(int c) const { return rings_[contours_[c].ring]; }
+
+    // The error of the edge from `from` to `to` standing for the ring's
+    // points from anchor a to anchor b.
+    double edgeError(int c, GridPoint from, GridPoint to, int a, int b) const {
+        int n = static_cast<int>(ringOf(c).size());
+        return spanError(real(from), real(to), ringOf(c), a, ((b - a + n) % n) + 1);
+    }
+    double spanAt(int c, int j) const {
+        return edgeError(c, at(c, j), at(c, j + 1), anchor(c, j), anchor(c, j + 1));
+    }
+    double totalError() const {
+        double sum = 0;
+        for (int c = 0; c < count(); ++c) {
+            if (alive_[c]) {
+                for (int j = 0; j < size(c); ++j) {
+                    sum += spanAt(c, j);
+                }
+            }
+        }
+        return sum;
+    }
+
+    // The ring's point nearest to q strictly between the anchors of point
+    // j's neighbours: the anchor point j takes at q.
+    int nearestAnchor(int c, int j, GridPoint q) const {
+        const Ring& ring = ringOf(c);
+        int n = static_cast<int>(ring.size());
+        int from = anchor(c, j - 1), to = anchor(c, j + 1);
+        int best = anchor(c, j);
+        double least = INFINITY;
+        for (int k = (from + 1) % n; k != to; k = (k + 1) % n) {
+            double d = std::hypot(ring[k].x - q.x, ring[k].y - q.y);
+            if (d < least) {
+                least = d;
+                best = k;
+            }
+        }
+        return best;
+    }
+
+    void movePoint(int c, int j, GridPoint q) {
+        int n = size(c);
+        int i = ((j % n) + n) % n;
+        contours_[c].anchors[i] = nearestAnchor(c, i, q);
+        contours_[c].points[i] = q;
+    }
+
+    void removePoint(int c, int j) {
+        contours_[c].points.erase(contours_[c].points.begin() + j);
+        contours_[c].anchors.erase(contours_[c].anchors.begin() + j);
+    }
+
+    void drop(int c) {
+        alive_[c] = false;
+        ++droppedSmall_;
+        for (int w = 0; w < count(); ++w) {
+            if (alive_[w] && contours_[w].owner == c) {
+                alive_[w] = false;
+                ++droppedSmall_;
+            }
+        }
+    }
+
+    bool inLine(int c, int j) const {
+        return turnValue(plane(at(c, j - 1)), plane(at(c, j)), plane(at(c, j + 1))) == 0;
+    }
+
+    // Points on one line with their neighbours (repeated points among them)
+    // go; a contour left without a face goes whole.
+    void tidy(int c) {
+        bool changed = true;
+        while (alive_[c] && changed) {
+            changed = false;
+            if (size(c) < 3) {
+                drop(c);
+                return;
+            }
+            for (int j = 0; j < size(c); ++j) {
+                if (inLine(c, j)) {
+                    if (size(c) == 3) {
+                        drop(c);
+                        return;
+                    }
+                    removePoint(c, j);
+                    changed = true;
+                    break;
+                }
+            }
+        }
+    }
+
+    bool edgesMeet(int c, int i, int d, int j) const {
+        return segmentsMeet(plane(at(c, i)), plane(at(c, i + 1)), plane(at(d, j)),
+                            plane(at(d, j + 1)));
+    }
+
+    // Edges i and j of one contour that share a point.
+    bool adjacent(int c, int i, int j) const {
+        int n = size(c);
+        return (i + 1) % n == j || (j + 1) % n == i;
+    }
+
+    // The points whose places break a rule: three in a line, or the ends of
+    // two edges that meet. Returns the number of such faults.
+    int faults(std::vector<std::pair<int, int>>* at = nullptr) const {
+        int found = 0;
+        auto note = [&](int c, int j) {
+            if (at != nullptr) {
+                at->push_back({c, ((j % size(c)) + size(c)) % size(c)});
+            }
+        };
+        for (int c = 0; c < count(); ++c) {
+            if (!alive_[c]) {
+                continue;
+            }
+            for (int j = 0; j < size(c); ++j) {
+                if (inLine(c, j)) {
+                    ++found;
+                    note(c, j);
+                }
+            }
+            for (int d = c; d < count(); ++d) {
+                if (!alive_[d]) {
+                    continue;
+                }
+                for (int i = 0; i < size(c); ++i) {
+                    for (int j = d == c ? i + 1 : 0; j < size(d); ++j) {
+                        if ((d == c && adjacent(c, i, j)) || !edgesMeet(c, i, d, j)) {
+                            continue;
+                        }
+                        ++found;
+                        note(c, i);
+                        note(c, i + 1);
+                        note(d, j);
+                        note(d, j + 1);
+                    }
+                }
+            }
+        }
+        return found;
+    }
+
+    // Moves or removes the faulty points, one change at a time, always the
+    // one that leaves the fewest faults (and of those the least error); when
+    // no change helps, the smallest contour at fault goes.
+    void repair() {
+        for (int round = 0; round < repairRounds; ++round) {
+            std::vector<std::pair<int, int>> places;
+            int now = faults(&places);
+            if (now == 0) {
+                return;
+            }
+            std::sort(places.begin(), places.end());
+            places.erase(std::unique(places.begin(), places.end()), places.end());
+            Change best = bestChange(places);
+            if (best.faults < now) {
+                apply(best);
+            } else {
+                drop(smallestOf(places));
+            }
+        }
+        // Still at fault: whatever remains at fault goes.
+        std::vector<std::pair<int, int>> places;
+        while (faults(&places) > 0) {
+            drop(smallestOf(places));
+            places.clear();
+        }
+    }
+
+    struct Change {
+        int contour = -1;
+        int point = -1;
+        bool remove = false;
+        GridPoint to{0, 0};
+        int faults = 1 << 30;
+        double error = INFINITY;
+    };
+
+    Change bestChange(const std::vector<std::pair<int, int>>& places) {
+        Change best;
+        auto consider = [&](Change change) {
+            LatticeContour saved = contours_[change.contour];
+            apply(change);
+            change.faults = faults();
+            change.error = totalError();
+            contours_[change.contour] = std::move(saved);
+            if (change.faults < best.faults ||
+                (change.faults == best.faults && change.error < best.error)) {
+                best = change;
+            }
+        };
+        for (auto [c, j] : places) {
+            if (size(c) > 3) {
+                consider({c, j, true});
+            }
+            for (GridPoint s : steps) {
+                GridPoint q{at(c, j).x + s.x, at(c, j).y + s.y};
+                if (inCell(q)) {
+                    consider({c, j, false, q});
+                }
+            }
+        }
+        return best;
+    }
+
+    void apply(const Change& change) {
+        if (change.remove) {
+            removePoint(change.contour, change.point);
+        } else {
+            movePoint(change.contour, change.point, change.to);
+        }
+    }
+
+    int smallestOf(const std::vector<std::pair<int, int>>& places) const {
+        int smallest = places.front().first;
+        double least = INFINITY;
+        for (auto [c, j] : places) {
+            double area = std::abs(doubledArea(ringOf(c)));
+            if (area < least) {
+                least = area;
+                smallest = c;
+            }
+        }
+        return smallest;
+    }
+
+    PlanePoint firstOf(int c) const { return plane(at(c, 0)); }
+    bool inside(PlanePoint p, int c) const {
+        return pointInsideLine(p, size(c), [&](int i) { return plane(at(c, i)); });
+    }
+
+    // With no edges meeting, one point tells where a contour lies: a window
+    // inside its outer figure and inside nothing else, nothing inside a
+    // window, an outer figure inside nothing and around its windows alone.
+    bool nestingKept(int c) const {
+        const LatticeContour& contour = contours_[c];
+        for (int d = 0; d < count(); ++d) {
+            if (d == c || !alive_[d]) {
+                continue;
+            }
+            bool mine = contour.owner < 0 && contours_[d].owner == c;
+            bool around = contour.owner >= 0 && d == contour.owner;
+            if (inside(firstOf(c), d) != around || inside(firstOf(d), c) != mine) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A window that rounding moved out of place goes; then an outer figure
+    // still out of place (none should be) goes with its windows.
+    void dropMisplaced() {
+        for (bool windows : {true, false}) {
+            for (int c = 0; c < count(); ++c) {
+                if (alive_[c] && (contours_[c].owner >= 0) == windows && !nestingKept(c)) {
+                    drop(c);
+                }
+            }
+        }
+    }
+
+    // Whether point j of contour c may stand at q: in the cell, on no line
+    // with its neighbours, its two edges meeting no other edge, every
+    // contour where it was.
+    bool placeKeepsRules(int c, int j, GridPoint q) const {
+        if (!inCell(q)) {
+            return false;
+        }
+        PlanePoint before2 = plane(at(c, j - 2)), before = plane(at(c, j - 1)), p = plane(q),
+                   after = plane(at(c, j + 1)), after2 = plane(at(c, j + 2));
+        if (turnValue(before2, before, p) == 0 || turnValue(before, p, after) == 0 ||
+            turnValue(p, after, after2) == 0) {
+            return false;
+        }
+        int n = size(c);
+        for (int d = 0; d < count(); ++d) {
+            if (!alive_[d]) {
+                continue;
+            }
+            for (int i = 0; i < size(d); ++i) {
+                PlanePoint a = plane(at(d, i)), b = plane(at(d, i + 1));
+                // The edges into and out of point j, and those next to them,
+                // which share a point with them by nature.
+                bool intoNeighbour = d == c && (i == (j - 2 + 2 * n) % n);
+                bool fromNeighbour = d == c && (i == (j + 1) % n);
+                bool own = d == c && (i == (j - 1 + n) % n || i == j % n);
+                if (own) {
+                    continue;
+                }
+                if (!intoNeighbour && segmentsMeet(before, p, a, b)) {
+                    return false;
+                }
+                if (!fromNeighbour && segmentsMeet(p, after, a, b)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Moves by one unit, point after point, while they make the difference
+    // smaller.
+    void refine() {
+        for (int round = 0; round < refineRounds; ++round) {
+            bool improved = false;
+            for (int c = 0; c < count(); ++c) {
+                if (!alive_[c]) {
+                    continue;
+                }
+                for (int j = 0; j < size(c); ++j) {
+                    improved = improvePoint(c, j) || improved;
+                }
+            }
+            if (!improved) {
+                return;
+            }
+        }
+    }
+
+    bool improvePoint(int c, int j) {
+        bool improved = false;
+        for (GridPoint s : steps) {
+            GridPoint p = at(c, j);
+            GridPoint q{p.x + s.x, p.y + s.y};
+            int a = nearestAnchor(c, j, q);
+            double before = spanAt(c, j - 1) + spanAt(c, j);
+            double after = edgeError(c, at(c, j - 1), q, anchor(c, j - 1), a) +
+                           edgeError(c, q, at(c, j + 1), a, anchor(c, j + 1));
+            if (after >= before - leastGain || !placeKeepsRules(c, j, q)) {
+                continue;
+            }
+            LatticeContour saved = contours_[c];
+            movePoint(c, j, q);
+            if (nestingKept(c)) {
+                improved = true;
+            } else {
+                contours_[c] = std::move(saved);
+            }
+        }
+        return improved;
+    }
+
+    const std::vector<Ring>& rings_;
+    std::vector<LatticeContour> contours_;
+    std::vector<bool> alive_;
+    int droppedSmall_ = 0;
+};
+
+} // namespace
+
+LatticeOutline fitToLattice(const std::vector<Ring>& rings, const ReducedOutline& reduced) {
+    Lattice lattice(rings, reduced);
+    lattice.fit();
+    return lattice.result();
+}
