@@ -5,22 +5,14 @@
 // contours, what was left out and the time it took; then the worst ones and
 // each group's least and mean value.
 //
-//   glyph-fit-report [--family NAME --chars TEXT --ini FILE]
-//
-// With --ini it writes the shapes of TEXT in family NAME as the records
-// ZAHYO1 upward of the section "MOJI ZAHYO" of a new INI file instead (for
-// the contact sheet of scripts/make-font-sheet.sh).
 #include "editor/font/font_glyph.h"
 #include "editor/outline/glyph_shape.h"
-#include "viewer/shapes/shape_record.h"
 
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,47 +132,10 @@ int report() {
     return 0;
 }
 
-int writeIni(const QString& family, const QString& chars, const char* path) {
-    std::string text = "[MOJI ZAHYO]\r\n";
-    int number = 0;
-    for (char32_t c : chars.toStdU32String()) {
-        Row row = measure(family, c, "");
-        if (!row.shape.made) {
-            std::fprintf(stderr, "glyph-fit-report: no shape for %s: %s\n",
-                         row.character.toUtf8().constData(), row.shape.refusal.c_str());
-            return 1;
-        }
-        char value[shapeValueMaxLength + 1];
-        std::string name = "G" + std::to_string(number + 1);
-        if (formatShapeRecord(row.shape.shape.toRecord(name.c_str()), value, sizeof value) == 0) {
-            std::fprintf(stderr, "glyph-fit-report: the record of %s cannot be written\n",
-                         row.character.toUtf8().constData());
-            return 1;
-        }
-        text += "ZAHYO" + std::to_string(++number) + "=" + value + "\r\n";
-    }
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "glyph-fit-report: cannot write %s\n", path);
-        return 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc == 1) {
-        return report();
-    }
-    if (argc == 7 && std::strcmp(argv[1], "--family") == 0 &&
-        std::strcmp(argv[3], "--chars") == 0 && std::strcmp(argv[5], "--ini") == 0) {
-        return writeIni(QString::fromUtf8(argv[2]), QString::fromUtf8(argv[4]), argv[6]);
-    }
-    std::fprintf(stderr, "usage: glyph-fit-report [--family NAME --chars TEXT --ini FILE]\n");
-    return 2;
+    return report();
 }

@@ -7,6 +7,7 @@
 #include "editor/model/editor_texts.h"
 #include "tests/editor/edit_shape_print.h"
 #include "tests/editor/outline/hand_outlines.h"
+#include "tests/editor/outline/sound_shape.h"
 #include "viewer/shapes/shape_rules.h"
 
 #include <gtest/gtest.h>
@@ -30,26 +31,6 @@ int64_t figureArea(const Figure& figure) {
 int outerCount(const EditShape& shape) {
     return static_cast<int>(std::count_if(shape.figures.begin(), shape.figures.end(),
                                           [](const Figure& f) { return f.outerNumber != 0; }));
-}
-
-// A shape the viewer draws: every rule kept, within the cell, and its record
-// text read back by the viewer's reader as the same shape.
-void expectSound(const GlyphShape& made, const char* name) {
-    ASSERT_TRUE(made.made) << name << ": " << made.refusal;
-    ShapeRecord record = made.shape.toRecord("X");
-    EXPECT_EQ(checkShapeRules(record), ShapeRule::Kept) << name;
-    char text[shapeValueMaxLength + 1];
-    int length = formatShapeRecord(record, text, sizeof text);
-    ASSERT_GT(length, 0) << name;
-    ShapeRecord read;
-    ASSERT_TRUE(parseShapeRecord(text, length, &read)) << name;
-    EXPECT_TRUE(shapeFitsModel(read)) << name;
-    EXPECT_EQ(editShapeOf(read), made.shape) << name;
-    for (const Figure& figure : made.shape.figures) {
-        for (GridPoint p : figure.points) {
-            EXPECT_TRUE(std::abs(p.x) <= 50 && std::abs(p.y) <= 99) << name;
-        }
-    }
 }
 
 TEST(GlyphShape, ASquareWithASquareWindowIsMadeExactly) {
