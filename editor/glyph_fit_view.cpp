@@ -1,6 +1,7 @@
 #include "editor/glyph_fit_view.h"
 
 #include "editor/editor_look.h"
+#include "editor/outline/cell_outline.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +11,6 @@ namespace {
 // The preview shows -100 to 100 on both axes: the cell and as far as a glyph
 // reaches up and down.
 constexpr double viewReach = 100;
-constexpr double cellHalf = 50;
 
 const QColor background(255, 255, 255);
 const QColor glyphColour(200, 200, 200);
@@ -97,7 +97,8 @@ void paintGlyphFit(QPainter& painter, double side, const std::vector<Ring>& glyp
     paintGlyph(painter, view, glyph);
     painter.setPen(QPen(cellLine, 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(view.at(-cellHalf, cellHalf), view.at(cellHalf, -cellHalf)));
+    painter.drawRect(
+        QRectF(view.at(-cellHalfWidth, cellHalfWidth), view.at(cellHalfWidth, -cellHalfWidth)));
     paintShape(painter, view, shape);
     painter.restore();
 }

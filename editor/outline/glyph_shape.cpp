@@ -82,7 +82,7 @@ GlyphShape makeGlyphShape(const GlyphOutline& outline) {
         return made;
     }
     ReducedOutline reduced = reduceToBudget(opened, plan, glyphShapePoints);
-    LatticeOutline lattice = fitToLattice(opened, reduced);
+    LatticeOutline lattice = fitToLattice(opened, reduced, glyphShapePoints);
     made.droppedSmall = reduced.droppedSmall + lattice.droppedSmall;
     EditShape shape = editShapeOf(lattice);
     if (!shapeWritable(shape)) {

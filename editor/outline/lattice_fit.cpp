@@ -11,6 +11,9 @@ namespace {
 
 constexpr int repairRounds = 200;
 constexpr int refineRounds = 60;
+constexpr int exchangeRounds = 60;
+// A point moved elsewhere must gain at least this much (square units).
+constexpr double leastTrade = 0.05;
 // Less than this (square units) is no gain: it keeps rounding noise from
 // moving points back and forth.
 constexpr double leastGain = 1e-9;
@@ -36,7 +39,8 @@ GridPoint rounded(OutlinePoint p) {
 
 class Lattice {
   public:
-    Lattice(const std::vector<Ring>& rings, const ReducedOutline& reduced) : rings_(rings) {
+    Lattice(const std::vector<Ring>& rings, const ReducedOutline& reduced, int budget)
+        : rings_(rings), budget_(budget) {
         for (const ReducedContour& r : reduced.contours) {
             LatticeContour c{r.ring, r.owner, {}, r.kept};
             for (int k : r.kept) {
@@ -53,6 +57,8 @@ class Lattice {
         }
         repair();
         dropMisplaced();
+        refine();
+        exchange();
         refine();
     }
 
@@ -344,43 +350,10 @@ class Lattice {
         }
     }
 
-    // Whether point j of contour c may stand at q: in the cell, on no line
-    // with its neighbours, its two edges meeting no other edge, every
-    // contour where it was.
-    bool placeKeepsRules(int c, int j, GridPoint q) const {
-        if (!inCell(q)) {
-            return false;
-        }
-        PlanePoint before2 = plane(at(c, j - 2)), before = plane(at(c, j - 1)), p = plane(q),
-                   after = plane(at(c, j + 1)), after2 = plane(at(c, j + 2));
-        if (turnValue(before2, before, p) == 0 || turnValue(before, p, after) == 0 ||
-            turnValue(p, after, after2) == 0) {
-            return false;
-        }
-        int n = size(c);
-        for (int d = 0; d < count(); ++d) {
-            if (!alive_[d]) {
-                continue;
-            }
-            for (int i = 0; i < size(d); ++i) {
-                PlanePoint a = plane(at(d, i)), b = plane(at(d, i + 1));
-                // The edges into and out of point j, and those next to them,
-                // which share a point with them by nature.
-                bool intoNeighbour = d == c && (i == (j - 2 + 2 * n) % n);
-                bool fromNeighbour = d == c && (i == (j + 1) % n);
-                bool own = d == c && (i == (j - 1 + n) % n || i == j % n);
-                if (own) {
-                    continue;
-                }
-                if (!intoNeighbour && segmentsMeet(before, p, a, b)) {
-                    return false;
-                }
-                if (!fromNeighbour && segmentsMeet(p, after, a, b)) {
-                    return false;
-                }
-            }
-        }
-        return true;
+    // Whether point j of contour c keeps the rules where it stands: in the
+    // cell, and both its edges keeping them.
+    bool pointKeepsRules(int c, int j) const {
+        return inCell(at(c, j)) && edgeKeepsRules(c, j - 1) && edgeKeepsRules(c, j);
     }
 
     // Moves by one unit, point after point, while they make the difference
@@ -411,12 +384,12 @@ class Lattice {
             double before = spanAt(c, j - 1) + spanAt(c, j);
             double after = edgeError(c, at(c, j - 1), q, anchor(c, j - 1), a) +
                            edgeError(c, q, at(c, j + 1), a, anchor(c, j + 1));
-            if (after >= before - leastGain || !placeKeepsRules(c, j, q)) {
+            if (after >= before - leastGain || !inCell(q)) {
                 continue;
             }
             LatticeContour saved = contours_[c];
             movePoint(c, j, q);
-            if (nestingKept(c)) {
+            if (pointKeepsRules(c, j) && nestingKept(c)) {
                 improved = true;
             } else {
                 contours_[c] = std::move(saved);
@@ -425,7 +398,154 @@ class Lattice {
         return improved;
     }
 
+    int pointCount() const {
+        int total = 0;
+        for (int c = 0; c < count(); ++c) {
+            total += alive_[c] ? size(c) : 0;
+        }
+        return total;
+    }
+
+    // A new point on edge j of contour c, at the ring's point `anchor`
+    // between the edge's anchors, and what it gains.
+    struct Insertion {
+        int contour = -1;
+        int edge = -1;
+        int anchor = -1;
+        GridPoint at{0, 0};
+        double gain = -INFINITY;
+    };
+
+    // On each edge, the ring's point farthest from it is the one to try.
+    Insertion bestInsertion() const {
+        Insertion best;
+        for (int c = 0; c < count(); ++c) {
+            if (!alive_[c]) {
+                continue;
+            }
+            const Ring& ring = ringOf(c);
+            int n = static_cast<int>(ring.size());
+            for (int j = 0; j < size(c); ++j) {
+                OutlinePoint a = real(at(c, j)), b = real(at(c, j + 1));
+                int from = anchor(c, j), to = anchor(c, j + 1);
+                int farthest = -1;
+                double most = -1;
+                for (int k = (from + 1) % n; k != to; k = (k + 1) % n) {
+                    double off =
+                        std::abs((b.x - a.x) * (ring[k].y - a.y) - (b.y - a.y) * (ring[k].x - a.x));
+                    if (off > most) {
+                        most = off;
+                        farthest = k;
+                    }
+                }
+                if (farthest < 0) {
+                    continue;
+                }
+                GridPoint q = rounded(ring[farthest]);
+                double gain = spanAt(c, j) - edgeError(c, at(c, j), q, from, farthest) -
+                              edgeError(c, q, at(c, j + 1), farthest, to);
+                if (gain > best.gain) {
+                    best = {c, j, farthest, q, gain};
+                }
+            }
+        }
+        return best;
+    }
+
+    // Inserts the point when every rule holds with it.
+    bool insert(const Insertion& insertion) {
+        int c = insertion.contour;
+        LatticeContour saved = contours_[c];
+        auto& points = contours_[c].points;
+        auto& anchors = contours_[c].anchors;
+        int at = insertion.edge + 1;
+        points.insert(points.begin() + at, insertion.at);
+        anchors.insert(anchors.begin() + at, insertion.anchor);
+        if (pointKeepsRules(c, at) && nestingKept(c)) {
+            return true;
+        }
+        contours_[c] = std::move(saved);
+        return false;
+    }
+
+    // Whether edge i of contour c meets no edge but its neighbours, and
+    // makes no line of three points with them.
+    bool edgeKeepsRules(int c, int edge) const {
+        int n = size(c);
+        int i = ((edge % n) + n) % n;
+        PlanePoint a = plane(at(c, i)), b = plane(at(c, i + 1));
+        if (turnValue(plane(at(c, i - 1)), a, b) == 0 ||
+            turnValue(a, b, plane(at(c, i + 2))) == 0) {
+            return false;
+        }
+        for (int d = 0; d < count(); ++d) {
+            if (!alive_[d]) {
+                continue;
+            }
+            for (int j = 0; j < size(d); ++j) {
+                bool near = d == c && (j == i || j == (i + 1) % n || j == (i - 1 + n) % n);
+                if (!near && segmentsMeet(a, b, plane(at(d, j)), plane(at(d, j + 1)))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The point whose removal costs least, among those whose removal keeps
+    // every rule; false when none can go.
+    bool removeCheapest(double& cost) {
+        std::vector<std::pair<double, std::pair<int, int>>> costs;
+        for (int c = 0; c < count(); ++c) {
+            if (!alive_[c] || size(c) <= 3) {
+                continue;
+            }
+            for (int j = 0; j < size(c); ++j) {
+                double after =
+                    edgeError(c, at(c, j - 1), at(c, j + 1), anchor(c, j - 1), anchor(c, j + 1));
+                costs.push_back({after - spanAt(c, j - 1) - spanAt(c, j), {c, j}});
+            }
+        }
+        std::sort(costs.begin(), costs.end());
+        for (const auto& [removal, place] : costs) {
+            auto [c, j] = place;
+            LatticeContour saved = contours_[c];
+            removePoint(c, j);
+            if (edgeKeepsRules(c, j - 1) && nestingKept(c)) {
+                cost = removal;
+                return true;
+            }
+            contours_[c] = std::move(saved);
+        }
+        return false;
+    }
+
+    // Points where they help most: while the budget has room, a new point
+    // where it gains most; then a point taken from where it helps least and
+    // put where it gains most, while that makes the difference smaller.
+    void exchange() {
+        for (int round = 0; round < exchangeRounds; ++round) {
+            if (pointCount() < budget_) {
+                Insertion best = bestInsertion();
+                if (best.gain > negligibleChange && insert(best)) {
+                    continue;
+                }
+            }
+            std::vector<LatticeContour> saved = contours_;
+            double cost = 0;
+            if (!removeCheapest(cost)) {
+                return;
+            }
+            Insertion best = bestInsertion();
+            if (best.gain - cost < leastTrade || !insert(best)) {
+                contours_ = std::move(saved);
+                return;
+            }
+        }
+    }
+
     const std::vector<Ring>& rings_;
+    int budget_;
     std::vector<LatticeContour> contours_;
     std::vector<bool> alive_;
     int droppedSmall_ = 0;
@@ -433,8 +553,9 @@ class Lattice {
 
 } // namespace
 
-LatticeOutline fitToLattice(const std::vector<Ring>& rings, const ReducedOutline& reduced) {
-    Lattice lattice(rings, reduced);
+LatticeOutline fitToLattice(const std::vector<Ring>& rings, const ReducedOutline& reduced,
+                            int budget) {
+    Lattice lattice(rings, reduced, budget);
     lattice.fit();
     return lattice.result();
 }

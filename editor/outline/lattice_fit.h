@@ -4,7 +4,10 @@
 // until every rule holds again. Then each point in turn is moved by one
 // unit wherever that makes the shape differ less from the glyph, as long as
 // the rules hold, until no move helps: points on a round outline move
-// outwards, so that the edges cut as much off as they add.
+// outwards, so that the edges cut as much off as they add. Points are also
+// moved from one place of the outline to another: from where taking them away
+// costs least to the edge that gains most by a new point (and into any room
+// left in the budget), while that makes the difference smaller.
 #pragma once
 
 #include "editor/model/edit_shape.h"
@@ -26,4 +29,5 @@ struct LatticeOutline {
     int droppedSmall = 0; // contours that no whole coordinates could keep
 };
 
-LatticeOutline fitToLattice(const std::vector<Ring>& rings, const ReducedOutline& reduced);
+LatticeOutline fitToLattice(const std::vector<Ring>& rings, const ReducedOutline& reduced,
+                            int budget);

@@ -96,8 +96,7 @@ int main(int argc, char** argv) {
         if (!made.made ||
             formatShapeRecord(made.shape.toRecord(recordName(character, number).c_str()), value,
                               sizeof value) == 0) {
-            return refuse("--chars: no shape for " + character.toStdString() + ": " +
-                          made.refusal);
+            return refuse("--chars: no shape for " + character.toStdString() + ": " + made.refusal);
         }
         text += "ZAHYO" + std::to_string(number) + "=" + value + "\r\n";
     }

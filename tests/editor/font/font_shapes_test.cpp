@@ -5,10 +5,10 @@
 // digits of DejaVu Sans cover their glyphs closely.
 #include "editor/font/font_glyph.h"
 #include "editor/model/editor_texts.h"
-#include "editor/outline/glyph_shape.h"
-#include "editor/outline/ring_crossing.h"
 #include "editor/outline/cell_outline.h"
+#include "editor/outline/glyph_shape.h"
 #include "editor/outline/region_overlap.h"
+#include "editor/outline/ring_crossing.h"
 #include "tests/editor/outline/sound_shape.h"
 #include "tests/viewer/ini_fixture.h"
 #include "viewer/render/scene.h"
