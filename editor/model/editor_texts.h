@@ -29,5 +29,6 @@ inline constexpr char noCharacter[] = "文字を１つ入力して下さい";
 inline constexpr char notInFont[] = "このフォントにはこの文字がありません";
 inline constexpr char noOutline[] = "この文字には形がありません";
 inline constexpr char noShapeFromGlyph[] = "この文字から図形を作れませんでした";
+inline constexpr char outlineTooComplex[] = "この文字の輪郭は複雑過ぎます";
 
 } // namespace editorText

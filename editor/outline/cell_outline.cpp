@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -116,6 +117,14 @@ Box controlBox(const GlyphOutline& outline) {
     return box;
 }
 
+size_t pointsOf(const std::vector<Ring>& rings) {
+    size_t points = 0;
+    for (const Ring& ring : rings) {
+        points += ring.size();
+    }
+    return points;
+}
+
 CellPlacement placeInBox(const Box& box, double capHeight) {
     if (box.empty()) {
         return {capHeight > 0 ? cellCapHeight / capHeight : 1.0, 0, 0};
@@ -155,13 +164,32 @@ CellPlacement placeInCell(const std::vector<Ring>& rings, double capHeight) {
     return placeInBox(boxOf(rings), capHeight);
 }
 
+int outlineSegments(const GlyphOutline& outline) {
+    size_t segments = 0;
+    for (const OutlineContour& contour : outline.contours) {
+        segments += contour.segments.size();
+    }
+    return static_cast<int>(std::min<size_t>(segments, INT32_MAX));
+}
+
 std::vector<Ring> cellOutline(const GlyphOutline& outline) {
+    if (outlineSegments(outline) > maxOutlinePoints) {
+        return {};
+    }
     // The control points' box holds the ink, so its placement shrinks the
     // glyph at least as much as the ink's own: the tolerance it gives is
     // fine enough, give or take the few per cent the curves' control points
     // reach beyond them.
     CellPlacement rough = placeInBox(controlBox(outline), outline.capHeight);
-    std::vector<Ring> rings = flattenOutline(outline, flatteningTolerance / rough.scale);
+    double tolerance = flatteningTolerance / rough.scale;
+    std::vector<Ring> rings = flattenOutline(outline, tolerance);
+    // Four times the tolerance takes about half the points. A contour keeps
+    // at least its segments' ends, so the points stay below twice the limit
+    // whatever the curves.
+    for (int coarser = 0; pointsOf(rings) > maxOutlinePoints && coarser < 16; ++coarser) {
+        tolerance *= 4;
+        rings = flattenOutline(outline, tolerance);
+    }
     CellPlacement placement = placeInCell(rings, outline.capHeight);
     std::vector<Ring> placed;
     for (Ring& ring : rings) {

@@ -15,6 +15,13 @@ constexpr double cellHalfHeight = 99;
 constexpr double cellCapHeight = 100;
 // The largest distance of the fine polygons from the curves, in cell units.
 constexpr double flatteningTolerance = 0.02;
+// A glyph's fine polygons hold at most this many points (a font's glyphs
+// have hundreds); beyond it the curves are flattened more coarsely. An
+// outline of more straight pieces than this is refused.
+constexpr int maxOutlinePoints = 20000;
+
+// The number of segments of the outline's contours.
+int outlineSegments(const GlyphOutline& outline);
 
 // Font units into the cell: cell = (font - centre) * scale.
 struct CellPlacement {
@@ -40,5 +47,5 @@ std::vector<Ring> flattenOutline(const GlyphOutline& outline, double tolerance);
 CellPlacement placeInCell(const std::vector<Ring>& rings, double capHeight);
 
 // The glyph flattened and placed: what the shape is made from and measured
-// against.
+// against. An outline of more than maxOutlinePoints segments gives no rings.
 std::vector<Ring> cellOutline(const GlyphOutline& outline);

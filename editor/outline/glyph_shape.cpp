@@ -71,6 +71,10 @@ std::vector<Ring> shapeRings(const EditShape& shape) {
 
 GlyphShape makeGlyphShape(const GlyphOutline& outline) {
     GlyphShape made;
+    if (outlineSegments(outline) > maxOutlinePoints) {
+        made.refusal = editorText::outlineTooComplex;
+        return made;
+    }
     made.glyph = cellOutline(outline);
     std::vector<Ring> opened = openIslandWindows(made.glyph);
     FigurePlan plan = planFigures(opened);

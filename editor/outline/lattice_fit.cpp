@@ -120,7 +120,8 @@ class Lattice {
         int best = anchor(c, j);
         double least = INFINITY;
         for (int k = (from + 1) % n; k != to; k = (k + 1) % n) {
-            double d = std::hypot(ring[k].x - q.x, ring[k].y - q.y);
+            double dx = ring[k].x - q.x, dy = ring[k].y - q.y;
+            double d = dx * dx + dy * dy;
             if (d < least) {
                 least = d;
                 best = k;
@@ -243,7 +244,7 @@ class Lattice {
             }
             std::sort(places.begin(), places.end());
             places.erase(std::unique(places.begin(), places.end()), places.end());
-            Change best = bestChange(places);
+            Change best = bestChange(places, now);
             if (best.faults < now) {
                 apply(best);
             } else {
@@ -267,12 +268,38 @@ class Lattice {
         double error = INFINITY;
     };
 
-    Change bestChange(const std::vector<std::pair<int, int>>& places) {
+    // The faults that point j takes part in: the lines of three through it
+    // and its neighbours, and the edges its two edges meet. A move of the
+    // point changes these alone.
+    int faultsAround(int c, int j) const {
+        int n = size(c);
+        int found = 0;
+        for (int k = j - 1; k <= j + 1; ++k) {
+            found += inLine(c, k) ? 1 : 0;
+        }
+        for (int e : {(j - 1 + n) % n, j % n}) {
+            for (int d = 0; d < count(); ++d) {
+                if (!alive_[d]) {
+                    continue;
+                }
+                for (int i = 0; i < size(d); ++i) {
+                    bool skip = d == c && (i == e || adjacent(c, i, e));
+                    found += !skip && edgesMeet(c, e, d, i) ? 1 : 0;
+                }
+            }
+        }
+        return found;
+    }
+
+    Change bestChange(const std::vector<std::pair<int, int>>& places, int now) {
         Change best;
         auto consider = [&](Change change) {
             LatticeContour saved = contours_[change.contour];
+            int before = change.remove ? 0 : faultsAround(change.contour, change.point);
             apply(change);
-            change.faults = faults();
+            change.faults = change.remove
+                                ? faults()
+                                : now - before + faultsAround(change.contour, change.point);
             change.error = totalError();
             contours_[change.contour] = std::move(saved);
             if (change.faults < best.faults ||
