@@ -105,3 +105,35 @@ TEST(CellOutline, HugeNumbersStayFinite) {
 }
 
 } // namespace
+
+namespace {
+
+size_t pointsOf(const std::vector<Ring>& rings) {
+    size_t points = 0;
+    for (const Ring& ring : rings) {
+        points += ring.size();
+    }
+    return points;
+}
+
+// A broken font's glyph must not make the editor wait: curves beyond the
+// bound are flattened more coarsely, more straight pieces are refused.
+TEST(CellOutline, AnOutlineIsBounded) {
+    GlyphOutline curves = glyphOf({});
+    for (int k = 0; k < 300; ++k) {
+        curves.contours.push_back(circle(50, 50, 10 + k * 0.13));
+    }
+    size_t fine = pointsOf(cellOutline(curves));
+    EXPECT_LE(fine, size_t(maxOutlinePoints));
+    EXPECT_GT(fine, 300u * 8); // still round
+
+    OutlineContour zigzag{{0, 0}, {}};
+    for (int k = 1; k <= maxOutlinePoints; ++k) {
+        zigzag.segments.push_back({OutlineSegment::Line, {}, {}, {k * 0.005, double(k % 2)}});
+    }
+    EXPECT_TRUE(cellOutline(glyphOf({zigzag})).size() == 1);
+    zigzag.segments.push_back({OutlineSegment::Line, {}, {}, {0, 0}});
+    EXPECT_TRUE(cellOutline(glyphOf({zigzag})).empty());
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "editor/outline/glyph_shape.h"
 
 #include "editor/model/editor_texts.h"
+#include "editor/outline/cell_outline.h"
 #include "tests/editor/edit_shape_print.h"
 #include "tests/editor/outline/hand_outlines.h"
 #include "tests/editor/outline/sound_shape.h"
@@ -164,6 +165,14 @@ TEST(GlyphShape, AnOutlineWithoutAFaceGivesNoShape) {
         EXPECT_FALSE(made.made) << name;
         EXPECT_EQ(made.refusal, editorText::noOutline) << name;
     }
+}
+
+TEST(GlyphShape, AnOutlineOfTooManyPiecesIsRefused) {
+    OutlineContour zigzag{{0, 0}, {}};
+    for (int k = 1; k <= maxOutlinePoints + 1; ++k) {
+        zigzag.segments.push_back({OutlineSegment::Line, {}, {}, {k * 0.005, double(k % 2)}});
+    }
+    EXPECT_EQ(makeGlyphShape(glyphOf({zigzag})).refusal, editorText::outlineTooComplex);
 }
 
 // Outlines no font should have: whatever comes of them keeps the rules (a
