@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev libxcb1-dev libpng-dev libgif-dev
+    qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev libgif-dev
     imagemagick
     # the programs under a real X server: Xvfb, a small window manager, input
     # and screenshots; Qt's xcb and offscreen platforms; Japanese and Latin fonts

@@ -1,9 +1,10 @@
 // Per tick of the default scene in the real program's window: frameTick
-// alone against frameTick with its box put on screen by the Qt presenter
-// (painted and flushed to the window system), in the same run. Needs a
-// display (run it under Xvfb); the ratio is the figure.
+// alone against frameTick with its box put on screen by the Qt presenter and
+// sent to the window system, in the same run. Needs a display
+// (program_figures.sh runs it under Xvfb); the ratio is the figure.
 #include "platform/profile/profile_file.h"
 #include "platform/qt/qt_presenter.h"
+#include "platform/user/presenter.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/resources/resources.h"
 #include "viewer/shell/main_window.h"
@@ -12,6 +13,11 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -30,24 +36,75 @@ void showViewer() {
     }
 }
 
+// The process's CPU time, every thread's (Qt's event thread included).
+double cpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// CPU time spent in the pauses of the running benchmark, left out of its
+// figure.
+double pausedMicroseconds = 0;
+
+// The argument: milliseconds between ticks. 0 runs them back to back, the
+// X server still showing one box while the next is drawn; 1 lets them come
+// apart, as the timer's do (55 ms in the program). The pause is not
+// measured.
+void pauseBetweenTicks(benchmark::State& state) {
+    if (state.range(0) > 0) {
+        double start = cpuMicroseconds();
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(0)));
+        state.ResumeTiming();
+        pausedMicroseconds += cpuMicroseconds() - start;
+    }
+}
+
+// CPU time of a tick alone, by pause: the baseline of the presented ticks.
+std::map<int64_t, double> aloneMicroseconds;
+
+double perTick(benchmark::State& state, double startMicroseconds) {
+    double microseconds = (cpuMicroseconds() - startMicroseconds - pausedMicroseconds) /
+                          static_cast<double>(state.iterations());
+    state.counters["cpu_us"] = microseconds;
+    return microseconds;
+}
+
+// The presenter is taken away for the ticks alone: the window lives on as a
+// record and its box goes nowhere.
 void BM_FrameTickAlone(benchmark::State& state) {
+    const UserPresenter presenter = *userPresenter();
+    userSetPresenter(nullptr);
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
     for (auto _ : state) {
         frameTick(window);
+        pauseBetweenTicks(state);
     }
-    QCoreApplication::processEvents();
+    aloneMicroseconds[state.range(0)] = perTick(state, start);
+    userSetPresenter(&presenter);
 }
 
+// As the program's loop runs a tick: the box goes to the window system when
+// the context is released, and the loop then handles what has come. The
+// figure is x_alone, its CPU time as a multiple of the tick's alone.
 void BM_FrameTickPresented(benchmark::State& state) {
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
     for (auto _ : state) {
         frameTick(window);
-        // The presenter's update is painted and flushed here.
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
+        pauseBetweenTicks(state);
+    }
+    double microseconds = perTick(state, start);
+    if (aloneMicroseconds[state.range(0)] > 0) {
+        state.counters["x_alone"] = microseconds / aloneMicroseconds[state.range(0)];
     }
 }
 
-BENCHMARK(BM_FrameTickAlone)->MinTime(2.0);
-BENCHMARK(BM_FrameTickPresented)->MinTime(2.0);
+BENCHMARK(BM_FrameTickAlone)->Arg(0)->Arg(1)->MinTime(2.0);
+BENCHMARK(BM_FrameTickPresented)->Arg(0)->Arg(1)->MinTime(2.0);
 
 } // namespace
 

@@ -13,6 +13,22 @@ namespace {
 // arithmetic.
 constexpr int64_t maxBitmapPixels = int64_t(1) << 27;
 
+bool allowedSize(int width, int height) {
+    return width > 0 && height > 0 && int64_t(width) * height <= maxBitmapPixels;
+}
+
+HBITMAP makeBitmap(uint32_t* pixels, void (*release)(uint32_t*), int width, int height) {
+    int index = gdiAllocateObject(GdiKind::Bitmap);
+    if (index < 0)
+        return nullptr;
+    GdiObject& o = gdiObjectAt(index);
+    o.pixels = pixels;
+    o.releasePixels = release;
+    o.width = width;
+    o.height = height;
+    return static_cast<HBITMAP>(gdiObjectHandle(index));
+}
+
 } // namespace
 
 // The new bitmap's pixels start black. The context only has to be a live one
@@ -20,21 +36,24 @@ constexpr int64_t maxBitmapPixels = int64_t(1) << 27;
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     if (dc != nullptr && gdiFindDeviceContext(dc) < 0)
         return nullptr;
-    if (width <= 0 || height <= 0 || int64_t(width) * height > maxBitmapPixels)
+    if (!allowedSize(width, height))
         return nullptr;
     uint32_t* pixels = new (std::nothrow) uint32_t[size_t(width) * size_t(height)]();
     if (pixels == nullptr)
         return nullptr;
-    int index = gdiAllocateObject(GdiKind::Bitmap);
-    if (index < 0) {
+    HBITMAP bitmap = makeBitmap(pixels, nullptr, width, height);
+    if (bitmap == nullptr)
         delete[] pixels;
-        return nullptr;
-    }
-    GdiObject& o = gdiObjectAt(index);
-    o.pixels = pixels;
-    o.width = width;
-    o.height = height;
-    return static_cast<HBITMAP>(gdiObjectHandle(index));
+    return bitmap;
+}
+
+HBITMAP gdiCreateBitmapOver(const GdiPixelMemory& memory, int width, int height) {
+    HBITMAP bitmap = nullptr;
+    if (memory.pixels != nullptr && allowedSize(width, height))
+        bitmap = makeBitmap(memory.pixels, memory.release, width, height);
+    if (bitmap == nullptr && memory.pixels != nullptr && memory.release != nullptr)
+        memory.release(memory.pixels);
+    return bitmap;
 }
 
 bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out) {

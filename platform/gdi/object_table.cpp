@@ -65,7 +65,9 @@ void bumpGeneration(uint32_t& generation) {
 }
 
 void freeObject(GdiObject& o) {
-    if (o.kind == GdiKind::Bitmap)
+    if (o.kind == GdiKind::Bitmap && o.releasePixels != nullptr)
+        o.releasePixels(o.pixels);
+    else if (o.kind == GdiKind::Bitmap)
         delete[] o.pixels;
     uint32_t generation = o.generation;
     o = GdiObject{};

@@ -53,8 +53,10 @@ struct GdiObject {
     COLORREF colour = 0;
     uint32_t pixel = 0; // the colour as a 0x00RRGGBB pixel
 
-    // Bitmaps.
+    // Bitmaps. Their pixels are freed with delete[], or given back through
+    // releasePixels when the memory came from elsewhere (surface.h).
     uint32_t* pixels = nullptr;
+    void (*releasePixels)(uint32_t* pixels) = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     std::string traceLines; // recorded drawing, written when the bitmap is shown

@@ -21,6 +21,21 @@ struct GdiPixels {
 // foreign handle.
 bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out);
 
+// Pixel memory that another part of the platform provides: a window's back
+// buffer in memory the window system shares, so that it shows the buffer
+// without a copy. The pixels start 0; `release` gives the memory back when
+// the bitmap's memory is freed (at DeleteObject, or at the last release of a
+// context that still draws on it).
+struct GdiPixelMemory {
+    uint32_t* pixels; // width * height pixels, rows packed
+    void (*release)(uint32_t* pixels);
+};
+
+// A bitmap of the given size over `memory`, which it owns from now on; on
+// failure (a size CreateCompatibleBitmap refuses, a full object table) the
+// memory is released at once and the result is nullptr.
+HBITMAP gdiCreateBitmapOver(const GdiPixelMemory& memory, int width, int height);
+
 // A device context of the window kind: it draws onto `target` with its own
 // coordinates shifted by (originX, originY) inside the target, so a window
 // client area can be a part of a larger bitmap such as the screen. It holds no

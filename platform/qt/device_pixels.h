@@ -33,3 +33,11 @@ inline QRect coveringLogicalRect(const RECT& device, qreal ratio) {
     int bottom = static_cast<int>(std::ceil(device.bottom / ratio));
     return QRect(left, top, right - left, bottom - top);
 }
+
+// The device rectangle that covers the logical rectangle whole.
+inline RECT coveredDeviceRect(const QRect& logical, qreal ratio) {
+    return RECT{static_cast<LONG>(std::floor(logical.left() * ratio)),
+                static_cast<LONG>(std::floor(logical.top() * ratio)),
+                static_cast<LONG>(std::ceil((logical.left() + logical.width()) * ratio)),
+                static_cast<LONG>(std::ceil((logical.top() + logical.height()) * ratio))};
+}

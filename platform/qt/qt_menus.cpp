@@ -49,6 +49,26 @@ QMenu* addPopup(QWidget* parent, HWND owner, HMENU record, int index, bool syste
     return menu;
 }
 
+// An item of a menu or of the menu bar: its pop-up, or a command that the
+// layer hears of when it is chosen.
+template <typename Container>
+QAction* addItem(Container* container, HWND owner, const PresentedMenuItem& item, int index,
+                 bool systemMenu) {
+    QString text = QString::fromStdString(item.text);
+    QAction* action;
+    if (item.flags & MF_POPUP) {
+        action =
+            container->addMenu(addPopup(container, owner, item.popup, index, systemMenu, text));
+    } else {
+        action = container->addAction(text);
+        UINT id = item.id;
+        QObject::connect(action, &QAction::triggered, container,
+                         [=] { userMenuItemChosen(owner, id, systemMenu); });
+    }
+    action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
+    return action;
+}
+
 void fillMenu(QMenu* menu, HWND owner, HMENU record, bool systemMenu) {
     menu->clear();
     int count = presentedMenuItemCount(record);
@@ -61,21 +81,10 @@ void fillMenu(QMenu* menu, HWND owner, HMENU record, bool systemMenu) {
             menu->addSeparator();
             continue;
         }
-        QString text = QString::fromStdString(item.text);
-        QAction* action;
-        if (item.flags & MF_POPUP) {
-            QMenu* popup = addPopup(menu, owner, item.popup, i, systemMenu, text);
-            action = menu->addMenu(popup);
-        } else {
-            action = menu->addAction(text);
-            UINT id = item.id;
-            QObject::connect(action, &QAction::triggered, menu,
-                             [=] { userMenuItemChosen(owner, id, systemMenu); });
-        }
+        QAction* action = addItem(menu, owner, item, i, systemMenu);
         // As on Windows, an item without its mark shows nothing in its place.
         action->setCheckable((item.flags & MF_CHECKED) != 0);
         action->setChecked((item.flags & MF_CHECKED) != 0);
-        action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
     }
 }
 
@@ -89,20 +98,11 @@ void fillMenuBar(QMenuBar* bar, HWND owner, HMENU menu) {
         if (!presentedMenuItem(menu, i, &item) || (item.flags & MF_SEPARATOR)) {
             continue;
         }
-        QString text = QString::fromStdString(item.text);
-        QAction* action;
-        if (item.flags & MF_POPUP) {
-            QMenu* popup = addPopup(bar, owner, item.popup, i, false, text);
+        QAction* action = addItem(bar, owner, item, i, false);
+        if (QMenu* popup = action->menu()) {
             QObject::connect(popup, &QMenu::aboutToShow, popup,
                              [owner] { userMenuBarOpening(owner); });
-            action = bar->addMenu(popup);
-        } else {
-            action = bar->addAction(text);
-            UINT id = item.id;
-            QObject::connect(action, &QAction::triggered, bar,
-                             [=] { userMenuItemChosen(owner, id, false); });
         }
-        action->setEnabled((item.flags & (MF_GRAYED | MF_DISABLED)) == 0);
     }
     bar->setVisible(count > 0);
 }

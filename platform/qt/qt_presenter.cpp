@@ -3,12 +3,17 @@
 #include "platform/qt/qt_presenter.h"
 
 #include "platform/qt/device_pixels.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_pixels.h"
+#include "platform/qt/x11_shared_pixels.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
+#include "platform/user/window_metrics.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -52,23 +57,44 @@ void wait(int timeoutMs) {
     wakeUp->stop();
 }
 
-// The window manager's frame and the menu bar's height, learnt once from the
-// first framed window, so that every rectangle of the program (and the
-// desktop snapshot's alignment) is the real one from the start.
-void learnFrame(TopLevelWindow* window) {
+// The menu bar's height in the style Qt draws it with.
+void learnMenuBarHeight() {
     static bool learnt = false;
-    NonClientInsets frame{};
-    if (learnt || !requestFrameExtents(window, &frame)) {
+    if (learnt) {
         return;
     }
     learnt = true;
     QMenuBar probe;
     probe.addAction(QStringLiteral("Menu"));
     int barHeight = toDevice(probe.sizeHint().height(), screenRatio());
-    userSetFrameMetrics(frame, barHeight);
+    userSetFrameMetrics(frameInsetsForStyle(WS_OVERLAPPEDWINDOW), barHeight);
+}
+
+// The window manager's frame, learnt once from the first framed window, so
+// that every rectangle of the program (and the desktop snapshot's
+// alignment) is the real one from the start. The menu bar's height costs
+// Qt's first set-up of its style and fonts, some ten milliseconds: unless
+// this window has a bar already, it is learnt in the loop's first wait,
+// after the first paint and before any input.
+void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
+    static bool learnt = false;
+    NonClientInsets frame{};
+    if (learnt || !requestFrameExtents(window, &frame)) {
+        return;
+    }
+    learnt = true;
+    userSetFrameMetrics(frame, currentMenuBarHeight());
+    if (hasMenuBar) {
+        learnMenuBarHeight();
+    } else {
+        QTimer::singleShot(0, learnMenuBarHeight);
+    }
 }
 
 void windowCreated(HWND handle) {
+    if (dialogWindowCreated(handle)) {
+        return;
+    }
     PresentedWindow record;
     if (!presentedWindow(handle, &record)) {
         return;
@@ -77,11 +103,14 @@ void windowCreated(HWND handle) {
     auto* window = new TopLevelWindow(handle, framed);
     windows[handle] = window;
     if (framed) {
-        learnFrame(window);
+        learnFrame(window, record.menuBar != nullptr);
     }
 }
 
 void windowDestroyed(HWND handle) {
+    if (dialogWindowDestroyed(handle)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -92,6 +121,9 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
+    if (dialogWindowShown(handle, command)) {
+        return;
+    }
     TopLevelWindow* window = windowOf(handle);
     if (window == nullptr) {
         return;
@@ -121,6 +153,9 @@ void windowShown(HWND handle, int command) {
 }
 
 void windowPlaced(HWND handle) {
+    if (dialogWindowPlaced(handle)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->applyRecordPlacement();
     }
@@ -134,8 +169,7 @@ void menuBarChanged(HWND handle) {
 
 void present(HWND handle, const RECT& area) {
     if (TopLevelWindow* window = windowOf(handle)) {
-        ClientView* view = window->clientView();
-        view->update(coveringLogicalRect(area, view->devicePixelRatioF()));
+        window->clientView()->showPixels(area);
     }
 }
 
@@ -163,12 +197,17 @@ void beginMoveSize(HWND handle, bool move) {
     }
 }
 
-// The whole screen as it looks now, in device pixels; nothing where the
-// platform gives no picture of it (the offscreen platform, Wayland).
+// The whole screen as it looks now, in device pixels: on X11 written by the
+// server straight into shared memory, else through Qt's grab; nothing where
+// the platform gives no picture of it (the offscreen platform, Wayland).
 bool readScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;
+    }
+    const RECT area = deviceRect(screen->geometry(), screen->devicePixelRatio());
+    if (x11ReadScreen(area, userSetScreen)) {
+        return true;
     }
     QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != image.width() * 4) {
@@ -189,13 +228,16 @@ void installQtPresenter() {
     hooks.windowPlaced = windowPlaced;
     hooks.menuBarChanged = menuBarChanged;
     hooks.present = present;
+    hooks.backBufferMemory = x11BackBufferMemory;
     hooks.openPopup = openPopup;
     hooks.activateMenuBar = activateMenuBar;
     hooks.beginMoveSize = beginMoveSize;
     hooks.readScreen = readScreen;
     userSetPresenter(&hooks);
+    installQtDialogPresenter();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size() * screen->devicePixelRatio();
         userSetScreen(size.width(), size.height(), nullptr);
+        userSetScreenDpi(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()));
     }
 }

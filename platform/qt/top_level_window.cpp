@@ -3,6 +3,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_menus.h"
+#include "platform/qt/x11_connection.h"
 #include "platform/user/picture_resources.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/window_surface.h"
@@ -59,6 +60,10 @@ TopLevelWindow::TopLevelWindow(HWND window, bool framed)
     // asked about it before it is shown.
     winId();
     windowHandle()->installEventFilter(this);
+    clientView_->openDirectPixels();
+    if (clientView_->windowHandle() != nullptr) {
+        clientView_->windowHandle()->installEventFilter(this);
+    }
 }
 
 void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame) {
@@ -66,16 +71,26 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     qreal ratio = ratioOf(this);
     int width = outer.right - outer.left - frame.left - frame.right;
     int height = outer.bottom - outer.top - frame.top - frame.bottom;
-    // A window the window system would refuse (no client area) gets the
-    // smallest it allows.
-    resize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     // Where the client area (the menu bar and the program's part below it)
     // lies: the frame the window manager adds around it then lies where the
     // program put the outer rectangle. Window managers differ in how they
-    // read a frame position, but all keep a client position.
-    windowHandle()->setPosition(
-        QPoint(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio)));
+    // read a frame position, but all keep a client position. The widget's
+    // own geometry is set, not only its native window's: the widget maps
+    // the client area to the screen from it, and a window manager that
+    // confirms the position it was given sends no move to correct it. A
+    // window the window system would refuse (no client area) gets the
+    // smallest it allows.
+    setGeometry(toLogical(outer.left + frame.left, ratio), toLogical(outer.top + frame.top, ratio),
+                std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
     placing_ = false;
+}
+
+// The frame the record has around its client area, the menu bar left out.
+NonClientInsets TopLevelWindow::recordFrame(const PresentedWindow& record) const {
+    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
+    return NonClientInsets{
+        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
+        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
 }
 
 void TopLevelWindow::applyRecordPlacement() {
@@ -84,11 +99,7 @@ void TopLevelWindow::applyRecordPlacement() {
         return;
     }
     requestedOuter_ = record.outer;
-    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
-    NonClientInsets frame{
-        record.client.left - record.outer.left, record.client.top - record.outer.top - barHeight,
-        record.outer.right - record.client.right, record.outer.bottom - record.client.bottom};
-    placeClient(record.outer, frame);
+    placeClient(record.outer, recordFrame(record));
 }
 
 bool TopLevelWindow::frameMargins(NonClientInsets* frame) const {
@@ -128,9 +139,21 @@ void TopLevelWindow::reportPlacement() {
         return;
     }
     qreal ratio = ratioOf(this);
-    QRect frame = frameGeometry();
-    QRect client(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
-    userSystemPlacedWindow(window_, deviceRect(frame, ratio), deviceRect(client, ratio));
+    QRect clientArea(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
+    RECT client = deviceRect(clientArea, ratio);
+    NonClientInsets known{};
+    PresentedWindow record;
+    if (frameMargins(&known) || !presentedWindow(window_, &record)) {
+        userSystemPlacedWindow(window_, deviceRect(frameGeometry(), ratio), client);
+        return;
+    }
+    // Until the window manager tells its frame, the frame is the one the
+    // layer assumes (the menu bar included), not none.
+    RECT outer{client.left - (record.client.left - record.outer.left),
+               client.top - (record.client.top - record.outer.top),
+               client.right + (record.outer.right - record.client.right),
+               client.bottom + (record.outer.bottom - record.client.bottom)};
+    userSystemPlacedWindow(window_, outer, client);
 }
 
 void TopLevelWindow::refreshMenuBar() {
@@ -173,22 +196,25 @@ void TopLevelWindow::changeEvent(QEvent* event) {
 
 // What the window system uncovers must be painted again, as on Windows; what
 // a closed menu uncovers is not, since menus keep the pixels under them.
+// The client area is the top level's own part below the menu bar, or, on
+// X11, a window of its own that gets its own exposures.
 bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+    bool ofClient = watched == clientView_->windowHandle();
+    if ((watched == windowHandle() || ofClient) && event->type() == QEvent::Expose) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED
         const QRegion region = static_cast<QExposeEvent*>(event)->region();
         QT_WARNING_POP
-        qreal ratio = ratioOf(this);
-        QPoint clientOffset = clientView_->mapTo(this, QPoint(0, 0));
+        QWidget* exposed = ofClient ? static_cast<QWidget*>(clientView_) : this;
+        QPoint clientOffset = ofClient ? QPoint(0, 0) : clientView_->mapTo(this, QPoint(0, 0));
         for (const QRect& rect : region) {
-            QRect global(mapToGlobal(rect.topLeft()), rect.size());
+            QRect global(exposed->mapToGlobal(rect.topLeft()), rect.size());
             if (underClosedMenu(global)) {
                 continue;
             }
             QRect inClient = rect.translated(-clientOffset).intersected(clientView_->rect());
             if (!inClient.isEmpty()) {
-                userSystemExposed(window_, deviceRect(inClient, ratio));
+                userSystemExposed(window_, deviceRect(inClient, ratioOf(this)));
             }
         }
     }
@@ -202,12 +228,60 @@ ClientView::ClientView(HWND window, QWidget* parent) : QWidget(parent), window_(
     // The right button comes as a plain mouse event: the layer turns it into
     // the window's context menu, which is its system menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
+    if (x11Connection() != nullptr) {
+        setAttribute(Qt::WA_NativeWindow);
+    }
+}
+
+ClientView::~ClientView() {
+    x11ClosePixels(&direct_);
+}
+
+void ClientView::openDirectPixels() {
+    if (!testAttribute(Qt::WA_NativeWindow) || !x11OpenPixels(winId(), &direct_)) {
+        return;
+    }
+    // Qt neither keeps a copy of the client area nor paints it: paint events
+    // put the buffer's pixels on the window.
+    setAttribute(Qt::WA_PaintOnScreen);
+}
+
+QPaintEngine* ClientView::paintEngine() const {
+    return direct_.window != 0 ? nullptr : QWidget::paintEngine();
+}
+
+void ClientView::showPixels(const RECT& area) {
+    if (direct_.window == 0) {
+        update(coveringLogicalRect(area, devicePixelRatioF()));
+        return;
+    }
+    GdiPixels buffer{};
+    if (gdiBitmapPixels(userWindowBackBuffer(window_), &buffer)) {
+        x11ShowPixels(direct_, buffer, area);
+        x11SendPixels();
+    }
+}
+
+void ClientView::paintEvent(QPaintEvent* event) {
+    if (direct_.window == 0) {
+        paintThroughQt(event);
+        return;
+    }
+    GdiPixels buffer{};
+    if (!gdiBitmapPixels(userWindowBackBuffer(window_), &buffer)) {
+        buffer = GdiPixels{nullptr, 0, 0};
+    }
+    qreal ratio = devicePixelRatioF();
+    for (const QRect& rect : event->region()) {
+        x11ShowPixels(direct_, buffer, coveredDeviceRect(rect, ratio));
+    }
+    x11SendPixels();
 }
 
 // The back buffer's memory is shown as it is, one pixel for one device
 // pixel; what lies beyond it (a client area larger than the buffer for a
 // moment during a resize) is black.
-void ClientView::paintEvent(QPaintEvent* event) {
+void ClientView::paintThroughQt(QPaintEvent* event) {
     QPainter painter(this);
     GdiPixels buffer{};
     qreal ratio = devicePixelRatioF();

@@ -4,6 +4,8 @@
 // pixel.
 #pragma once
 
+#include "platform/qt/x11_pixels.h"
+#include "platform/user/presented_records.h"
 #include "platform/user/window_metrics.h"
 #include "platform/win32.h"
 
@@ -44,6 +46,7 @@ class TopLevelWindow : public QWidget {
     // put it, so that its rectangle never drifts from run to run.
     bool correctedToRealFrame();
     void placeClient(const RECT& outer, const NonClientInsets& frame);
+    NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;
     QMenuBar* menuBar_;
@@ -53,11 +56,22 @@ class TopLevelWindow : public QWidget {
     RECT requestedOuter_{};
 };
 
-// The client area: paints from the back buffer and passes the mouse and
-// keys that reach the program on to the layer.
+// The client area: shows the back buffer and passes the mouse and keys that
+// reach the program on to the layer. On X11 it is a window of its own that
+// gets the back buffer's pixels straight (x11_pixels.h), outside Qt's
+// backing store; elsewhere Qt paints it from the buffer.
 class ClientView : public QWidget {
   public:
     ClientView(HWND window, QWidget* parent);
+    ~ClientView() override;
+
+    // Once the native windows exist: shows the buffer straight where the
+    // window system allows it.
+    void openDirectPixels();
+    // The buffer's rectangle `area` (device pixels) has new pixels to show.
+    void showPixels(const RECT& area);
+
+    QPaintEngine* paintEngine() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,5 +80,8 @@ class ClientView : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void paintThroughQt(QPaintEvent* event);
+
     HWND window_;
+    X11Pixels direct_;
 };

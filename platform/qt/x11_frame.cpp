@@ -1,20 +1,13 @@
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_connection.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-
-#include <xcb/xcb.h>
 
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 namespace {
-
-xcb_connection_t* connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::strlen(name), name);
@@ -65,7 +58,7 @@ bool readExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents,
 } // namespace
 
 bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (c == nullptr) {
         return false;
     }
@@ -76,18 +69,19 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
         return false;
     }
     sendToRoot(c, id, request, {0, 0, 0, 0, 0});
-    // A window manager answers at once or not at all: a short, bounded wait.
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    // A window manager answers at once (openbox in 3 to 5 ms) or not at all:
+    // a short, bounded wait, looked at every millisecond.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         if (readExtents(c, id, extents, frame)) {
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
 }
 
 bool startKeyboardMoveSize(QWidget* window, bool move) {
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = x11Connection();
     if (c == nullptr) {
         return false;
     }

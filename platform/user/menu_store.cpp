@@ -1,18 +1,12 @@
 #include "platform/user/menu_store.h"
-
-#include <cstdint>
+#include "platform/user/record_handles.h"
 
 namespace {
 
 UserMenu menus[maxMenus];
 
-// A handle is (generation << 8) | (index + 1), never null.
-constexpr uintptr_t indexBits = 8;
-constexpr uintptr_t indexMask = (uintptr_t{1} << indexBits) - 1;
-
 HMENU handleOf(const UserMenu& record) {
-    auto index = static_cast<uintptr_t>(&record - menus);
-    return reinterpret_cast<HMENU>((uintptr_t{record.generation} << indexBits) | (index + 1));
+    return recordHandle<HMENU>(menus, record);
 }
 
 // Depth limit of the search: pop-ups cannot hold themselves, but a program
@@ -42,16 +36,7 @@ bool searchCommand(HMENU menu, UINT id, HMENU* holder, int* position, int depth)
 } // namespace
 
 UserMenu* findMenu(HMENU menu) {
-    auto value = reinterpret_cast<uintptr_t>(menu);
-    uintptr_t slot = value & indexMask;
-    if (slot == 0 || slot > static_cast<uintptr_t>(maxMenus)) {
-        return nullptr;
-    }
-    UserMenu& record = menus[slot - 1];
-    if (!record.used || (value >> indexBits) != record.generation) {
-        return nullptr;
-    }
-    return &record;
+    return findRecord(menus, menu);
 }
 
 HMENU newMenu(bool popup) {
@@ -59,9 +44,8 @@ HMENU newMenu(bool popup) {
         if (record.used) {
             continue;
         }
-        unsigned generation = record.generation % 0xFFFFu + 1;
         record.used = true;
-        record.generation = generation;
+        record.generation = nextGeneration(record.generation);
         record.isPopup = popup;
         record.count = 0;
         for (UserMenuItem& item : record.items) {

@@ -12,7 +12,7 @@ namespace {
 
 bool takePaint(MSG* msg, HWND window, UINT filterMin, UINT filterMax) {
     for (const UserWindow& record : userWindows) {
-        if (!record.used || !record.visible || record.minimized || !record.paintPending) {
+        if (!record.used || !shownWithParents(record) || record.minimized || !record.paintPending) {
             continue;
         }
         HWND handle = windowHandle(record);

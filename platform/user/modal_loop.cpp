@@ -1,7 +1,7 @@
 #include "platform/user/modal_loop.h"
 #include "platform/user/message_loop.h"
 
-void runModalLoop(const bool* done) {
+void runModalLoop(const bool* done, HWND dialog) {
     while (!*done) {
         MSG msg;
         if (!takeNextMessage(&msg, nullptr, 0, 0, true)) {
@@ -13,6 +13,9 @@ void runModalLoop(const bool* done) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
+        }
+        if (dialog != nullptr && IsDialogMessageA(dialog, &msg)) {
+            continue;
         }
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

@@ -8,6 +8,7 @@
 // message still reaches its window procedure one at a time, as in Windows.
 #pragma once
 
+#include "platform/gdi/surface.h"
 #include "platform/win32.h"
 
 struct UserPresenter {
@@ -29,6 +30,10 @@ struct UserPresenter {
     // The client-area rectangle (client coordinates) of the window's back
     // buffer has new pixels to show.
     void (*present)(HWND window, const RECT& area);
+    // Memory for a back buffer of width x height pixels that the window
+    // system shows without a copy (memory it shares with the program);
+    // false, or no hook: the layer takes memory of its own.
+    bool (*backBufferMemory)(int width, int height, GdiPixelMemory* memory);
 
     // Opens `menu` as a pop-up at screen point (x, y) for `owner`; returns at
     // once. The presenter reports the chosen item and the menu's closing

@@ -10,22 +10,44 @@ HBITMAP screenBitmap = nullptr;
 
 } // namespace
 
+namespace {
+
+// The screen bitmap when it has this size already: a new picture of the same
+// screen goes into the same memory.
+HBITMAP bitmapOfSize(int width, int height) {
+    GdiPixels current{};
+    if (gdiBitmapPixels(screenBitmap, &current) && current.width == width &&
+        current.height == height) {
+        return screenBitmap;
+    }
+    return createPlainBitmap(width, height);
+}
+
+} // namespace
+
 bool userSetScreen(int width, int height, const uint32_t* pixels) {
     if (width < 1 || height < 1 || width > maxScreenExtent || height > maxScreenExtent) {
         return false;
     }
-    HBITMAP fresh = createPlainBitmap(width, height);
-    GdiPixels target{};
-    if (!gdiBitmapPixels(fresh, &target) || target.width != width || target.height != height) {
-        DeleteObject(fresh);
+    HBITMAP target = bitmapOfSize(width, height);
+    GdiPixels memory{};
+    if (!gdiBitmapPixels(target, &memory) || memory.width != width || memory.height != height) {
+        if (target != screenBitmap) {
+            DeleteObject(target);
+        }
         return false;
     }
+    const size_t bytes =
+        static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t);
     if (pixels != nullptr) {
-        std::memcpy(target.pixels, pixels,
-                    static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint32_t));
+        std::memcpy(memory.pixels, pixels, bytes);
+    } else if (target == screenBitmap) {
+        std::memset(memory.pixels, 0, bytes);
     }
-    DeleteObject(screenBitmap);
-    screenBitmap = fresh;
+    if (target != screenBitmap) {
+        DeleteObject(screenBitmap);
+        screenBitmap = target;
+    }
     gdiSetScreenSize(width, height);
     return true;
 }

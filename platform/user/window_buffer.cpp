@@ -2,6 +2,7 @@
 // contexts draw on and that a presenter shows.
 #include "platform/user/window_buffer.h"
 #include "platform/gdi/surface.h"
+#include "platform/user/presenter.h"
 #include "platform/user/window_geometry.h"
 
 #include <algorithm>
@@ -33,6 +34,21 @@ bool bufferFits(const UserWindow& window) {
            pixels.height == std::max(1, clientHeight(window));
 }
 
+// In the presenter's shared memory where it has some, else plain memory.
+HBITMAP createBackBuffer(int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    const UserPresenter* presenter = userPresenter();
+    GdiPixelMemory memory{};
+    if (presenter != nullptr && presenter->backBufferMemory != nullptr &&
+        presenter->backBufferMemory(width, height, &memory)) {
+        if (HBITMAP bitmap = gdiCreateBitmapOver(memory, width, height)) {
+            return bitmap;
+        }
+    }
+    return createPlainBitmap(width, height);
+}
+
 } // namespace
 
 HBITMAP createPlainBitmap(int width, int height) {
@@ -46,7 +62,7 @@ void fitBackBuffer(UserWindow& window) {
     if (bufferFits(window)) {
         return;
     }
-    HBITMAP fresh = createPlainBitmap(clientWidth(window), clientHeight(window));
+    HBITMAP fresh = createBackBuffer(clientWidth(window), clientHeight(window));
     if (window.backBuffer != nullptr) {
         copyOverlap(window.backBuffer, fresh);
         DeleteObject(window.backBuffer);

@@ -1,6 +1,14 @@
-// Window creation and destruction, visibility.
+// Window creation and destruction, visibility. Top-level windows are shown
+// by the presenter; child windows (a dialog's controls) are shown by the
+// presenter of their dialog (dialog_presenter.h).
+#include "platform/user/control_store.h"
+#include "platform/user/dialog_presenter.h"
+#include "platform/user/dialog_store.h"
+#include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/presenter.h"
+#include "platform/user/record_handles.h"
+#include "platform/user/system_classes.h"
 #include "platform/user/system_menu.h"
 #include "platform/user/timers.h"
 #include "platform/user/window_buffer.h"
@@ -11,15 +19,18 @@ namespace {
 constexpr int defaultWidth = 640;
 constexpr int defaultHeight = 480;
 
+unsigned windowsMade = 0;
+
 UserWindow* newRecord() {
     for (UserWindow& record : userWindows) {
         if (record.used) {
             continue;
         }
-        unsigned generation = record.generation % 0xFFFFu + 1; // never 0
+        unsigned generation = nextGeneration(record.generation);
         record = UserWindow{};
         record.used = true;
         record.generation = generation;
+        record.made = ++windowsMade;
         return &record;
     }
     return nullptr;
@@ -33,8 +44,8 @@ DWORD effectiveStyle(DWORD style) {
     return style & ~static_cast<DWORD>(WS_VISIBLE);
 }
 
-// As in Windows: a window takes its timers, its posted messages and its
-// menus with it.
+// As in Windows: a window takes its timers, its posted messages, its menus
+// and the focus with it.
 void freeRecord(UserWindow& record) {
     HWND handle = windowHandle(record);
     killWindowTimers(handle);
@@ -44,8 +55,34 @@ void freeRecord(UserWindow& record) {
     dropSystemMenu(record);
     releaseWindowDCs(handle);
     releaseBackBuffer(record);
+    releaseControlState(record);
+    releaseDialogState(handle);
+    forgetFocusOf(handle);
     record.caption.clear();
     record.used = false;
+}
+
+// Destroys every child of `parent`, in creation order.
+void destroyChildren(HWND parent) {
+    for (HWND child : childWindowsOf(parent)) {
+        DestroyWindow(child);
+    }
+}
+
+// A child window needs a live parent; it takes its id from the menu
+// parameter, as in Windows, and has no menu bar.
+bool attachToParent(UserWindow& record, DWORD style, HWND parent, HMENU menu) {
+    if ((style & WS_CHILD) == 0) {
+        record.menu = menu;
+        return true;
+    }
+    const UserWindow* parentRecord = findWindow(parent);
+    if (parentRecord == nullptr || parentRecord->destroying) {
+        return false;
+    }
+    record.parent = parent;
+    record.id = static_cast<int>(reinterpret_cast<intptr_t>(menu));
+    return true;
 }
 
 bool minimizes(int command) {
@@ -103,6 +140,7 @@ void changeState(HWND handle, UserWindow& window, int command) {
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
+    registerSystemClasses();
     int classIndex = findWindowClass(className);
     if (classIndex < 0) {
         return nullptr;
@@ -115,8 +153,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record->procedure = userClasses[classIndex].procedure;
     record->style = effectiveStyle(style);
     record->exStyle = exStyle;
-    record->menu = menu;
-    record->caption = windowName != nullptr ? windowName : "";
+    if (!attachToParent(*record, style, parent, menu)) {
+        record->used = false;
+        return nullptr;
+    }
+    // A resource number (an icon static's, from a template) is no text.
+    record->caption = windowName != nullptr && !IS_INTRESOURCE(windowName) ? windowName : "";
     if (x == static_cast<int>(CW_USEDEFAULT)) {
         x = 0;
         y = 0;
@@ -128,7 +170,8 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     placeWindow(*record, x, y, width, height);
     record->normalRect = record->windowRect;
     HWND handle = windowHandle(*record);
-    if (const UserPresenter* presenter = userPresenter()) {
+    const UserPresenter* presenter = userPresenter();
+    if (presenter != nullptr && !isChildWindow(*record)) {
         // The window system may tell its real frame here: the client area
         // follows it before the procedure sees its first message.
         presenter->windowCreated(handle);
@@ -166,10 +209,13 @@ BOOL DestroyWindow(HWND handle) {
     }
     window->destroying = true;
     window->visible = false;
-    if (const UserPresenter* presenter = userPresenter()) {
+    const UserPresenter* presenter = userPresenter();
+    if (presenter != nullptr && !isChildWindow(*window)) {
         presenter->windowDestroyed(handle);
     }
+    // As in Windows: the window hears of its end before its children do.
     SendMessageA(handle, WM_DESTROY, 0, 0);
+    destroyChildren(handle);
     SendMessageA(handle, WM_NCDESTROY, 0, 0);
     window = findWindow(handle);
     if (window != nullptr) {
@@ -205,6 +251,10 @@ BOOL ShowWindow(HWND handle, int command) {
         if (show) {
             InvalidateRect(handle, nullptr, TRUE);
         }
+    }
+    if (isChildWindow(*window)) {
+        presentControlChange(handle);
+        return wasVisible ? TRUE : FALSE;
     }
     if (show) {
         changeState(handle, *window, command);

@@ -94,7 +94,8 @@ HDC GetDC(HWND handle) {
         return handOut(nullptr, screen, 0, 0);
     }
     const UserWindow* window = findWindow(handle);
-    if (window == nullptr) {
+    // Controls are drawn by the presenter: a child window has no surface here.
+    if (window == nullptr || isChildWindow(*window)) {
         return nullptr;
     }
     if (!window->visible) {

@@ -37,7 +37,9 @@ void placeWindow(UserWindow& window, int x, int y, int width, int height) {
     int clientRight = std::max(clientLeft, x + width - insets.right);
     int clientBottom = std::max(clientTop, y + height - insets.bottom);
     window.clientRect = RECT{clientLeft, clientTop, clientRight, clientBottom};
-    fitBackBuffer(window);
+    if (!isChildWindow(window)) {
+        fitBackBuffer(window);
+    }
 }
 
 int clientWidth(const UserWindow& window) {
@@ -110,7 +112,8 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
                      placed.right - placed.left,
                      placed.bottom - placed.top,
                      flags};
-    if (const UserPresenter* presenter = userPresenter()) {
+    const UserPresenter* presenter = userPresenter();
+    if (presenter != nullptr && !isChildWindow(*window)) {
         presenter->windowPlaced(handle);
     }
     SendMessageA(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&result));
@@ -127,6 +130,15 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
         return FALSE;
     }
     *rect = window->windowRect;
+    // A child's rectangle is kept in its parent's client coordinates.
+    for (int depth = 0; isChildWindow(*window) && depth < maxWindows; ++depth) {
+        window = findWindow(window->parent);
+        if (window == nullptr) {
+            break;
+        }
+        *rect = RECT{rect->left + window->clientRect.left, rect->top + window->clientRect.top,
+                     rect->right + window->clientRect.left, rect->bottom + window->clientRect.top};
+    }
     return TRUE;
 }
 

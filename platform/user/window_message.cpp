@@ -3,6 +3,7 @@
 #include "platform/user/menu_tracking.h"
 #include "platform/user/presenter.h"
 #include "platform/user/window_geometry.h"
+#include "platform/user/window_text.h"
 
 #include <cstdint>
 
@@ -62,6 +63,15 @@ bool altHeld(LPARAM keyData) {
     return (static_cast<uintptr_t>(keyData) & (uintptr_t{1} << 29)) != 0;
 }
 
+// As in Windows: the system keys and the context menu of a control are its
+// parent's, so that Alt+F4 in a dialog's control closes the dialog.
+bool passedToParent(HWND handle, UINT message) {
+    const UserWindow* window = findWindow(handle);
+    return window != nullptr && isChildWindow(*window) &&
+           (message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CONTEXTMENU ||
+            message == WM_SYSCOMMAND);
+}
+
 } // namespace
 
 LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -73,6 +83,9 @@ LRESULT SendMessageA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (passedToParent(handle, message)) {
+        return SendMessageA(GetParent(handle), message, wParam, lParam);
+    }
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
@@ -105,6 +118,10 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             SendMessageA(handle, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         }
         return 0;
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+        return defaultTextMessage(handle, message, wParam, lParam);
     case WM_WINDOWPOSCHANGED:
         if (lParam != 0) {
             UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;

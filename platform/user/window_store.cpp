@@ -1,36 +1,40 @@
 #include "platform/user/window_store.h"
+#include "platform/user/record_handles.h"
 
-#include <cstdint>
+#include <algorithm>
 
 UserWindowClass userClasses[maxWindowClasses];
 UserWindow userWindows[maxWindows];
 
-namespace {
+int windowIndex(const UserWindow& record) {
+    return static_cast<int>(&record - userWindows);
+}
 
-// A handle is (generation << 8) | (index + 1); generations start at 1, so no
-// live handle is null and a reused record gets a handle of its own.
-constexpr uintptr_t indexBits = 8;
-constexpr uintptr_t indexMask = (uintptr_t{1} << indexBits) - 1;
+bool isChildWindow(const UserWindow& record) {
+    return (record.style & WS_CHILD) != 0;
+}
 
-} // namespace
+bool shownWithParents(const UserWindow& record) {
+    const UserWindow* window = &record;
+    // The chain is bounded: a parent always exists before its children.
+    for (int depth = 0; window != nullptr && depth < maxWindows; ++depth) {
+        if (!window->visible) {
+            return false;
+        }
+        if (!isChildWindow(*window)) {
+            return true;
+        }
+        window = findWindow(window->parent);
+    }
+    return false;
+}
 
 HWND windowHandle(const UserWindow& record) {
-    auto index = static_cast<uintptr_t>(&record - userWindows);
-    auto value = (static_cast<uintptr_t>(record.generation) << indexBits) | (index + 1);
-    return reinterpret_cast<HWND>(value);
+    return recordHandle<HWND>(userWindows, record);
 }
 
 UserWindow* findWindow(HWND window) {
-    auto value = reinterpret_cast<uintptr_t>(window);
-    uintptr_t slot = value & indexMask;
-    if (slot == 0 || slot > static_cast<uintptr_t>(maxWindows)) {
-        return nullptr;
-    }
-    UserWindow& record = userWindows[slot - 1];
-    if (!record.used || (value >> indexBits) != record.generation) {
-        return nullptr;
-    }
-    return &record;
+    return findRecord(userWindows, window);
 }
 
 int findWindowClass(LPCSTR name) {
@@ -43,4 +47,20 @@ int findWindowClass(LPCSTR name) {
         }
     }
     return -1;
+}
+
+std::vector<HWND> childWindowsOf(HWND parent) {
+    std::vector<const UserWindow*> children;
+    for (const UserWindow& record : userWindows) {
+        if (record.used && isChildWindow(record) && record.parent == parent) {
+            children.push_back(&record);
+        }
+    }
+    std::sort(children.begin(), children.end(),
+              [](const UserWindow* a, const UserWindow* b) { return a->made < b->made; });
+    std::vector<HWND> handles;
+    for (const UserWindow* child : children) {
+        handles.push_back(windowHandle(*child));
+    }
+    return handles;
 }

@@ -3,7 +3,8 @@
 # window manager: start glyphix on an INI file, start the animation from the
 # system menu by its mnemonic, watch the client area change (also while the
 # context menu is open), show the menu bar, toggle the background, choose
-# view 50, close with Alt+F4, and check the INI file's run-time keys.
+# view 50, move and size the window from the system menu, close with Alt+F4,
+# and check the INI file's run-time keys.
 # Usage: viewer_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
@@ -12,29 +13,8 @@ source "$(dirname "$0")/x_session.sh"
 trap 'end_session; rm -rf "$work"' EXIT
 start_x_session "$work"
 
-mkdir -p "$work/config/glyphix"
-ini="$work/config/glyphix/glyphix.ini"
-printf '[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n' >"$ini"
-XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$glyphix" >"$work/glyphix.log" 2>&1 &
-viewer=$!
-pids+=($viewer)
-
-window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
-[ -n "$window" ] || fail "no viewer window"
-visible_windows() { xdotool search --onlyvisible --pid "$viewer" 2>/dev/null | wc -l; }
-shown=$(visible_windows)
-menu_open() { [ "$(visible_windows)" -gt "$shown" ]; }
-menu_closed() { [ "$(visible_windows)" -le "$shown" ]; }
-
-# The client area as a picture; $1 names it.
-shot() {
-    local geometry
-    geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w/2, h, x, y}')
-    import -window root -crop "$geometry" "$work/$1.png"
-}
-differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
-changes() { shot a; sleep 0.3; shot b; differs a b; }
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
+changes() { changes_in "$window"; }
 
 open_system_menu() {
     xdotool mousemove --window "$window" 400 300 click 3
@@ -68,6 +48,21 @@ xdotool key Down Down Down Down Return # "10" is highlighted first: 50
 wait_for 10 menu_closed || fail "the view menu did not close"
 wait_for 10 changes || fail "the animation stopped"
 
+# The system menu's move and size are the window manager's keyboard move and
+# size: arrow keys, then Return. Two entries share the mnemonic S, so it
+# only marks the first, as on Windows.
+open_system_menu
+xdotool key m # 移動(&M)
+wait_for 10 menu_closed || fail "the system menu did not close for the move"
+sleep 0.5
+xdotool key Right Right Return
+open_system_menu
+xdotool key s Return # サイズ変更(&S)
+wait_for 10 menu_closed || fail "the system menu did not close for the size"
+sleep 0.5
+xdotool key Right Right Return
+sleep 0.5
+
 xdotool key alt+F4
 wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"
 wait "$viewer" || fail "the viewer ended with $?"
@@ -77,8 +72,9 @@ value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 [ "$(value BKMODE)" = 0 ] || fail "BKMODE is '$(value BKMODE)'"
 [ "$(value ZANZOU)" = 0 ] || fail "ZANZOU is '$(value ZANZOU)'"
 [ "$(value KAITEN)" = 0 ] || fail "KAITEN is '$(value KAITEN)'"
-[ "$(value SCREEN_L)" = 60 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
+# Moved and widened to the right: the left edge and the width grew.
+[ "$(value SCREEN_L)" -gt 60 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
 [ "$(value SCREEN_T)" = 40 ] || fail "SCREEN_T is '$(value SCREEN_T)'"
-[ "$(value SCREEN_W)" = 480 ] || fail "SCREEN_W is '$(value SCREEN_W)'"
+[ "$(value SCREEN_W)" -gt 480 ] || fail "SCREEN_W is '$(value SCREEN_W)'"
 [ "$(value SCREEN_H)" = 360 ] || fail "SCREEN_H is '$(value SCREEN_H)'"
 echo "viewer session passed"

@@ -1,11 +1,17 @@
-# Sourced by the end-to-end scripts: an X server of their own (Xvfb on a
-# display it picks itself) with openbox, everything they start ended when
-# the script ends, and a bounded wait for conditions.
+# Sourced by the end-to-end scripts and the program's figures: an X server of
+# their own (Xvfb on a display it picks itself) with openbox, everything they
+# start ended when the script ends, a bounded wait for conditions, and the
+# viewer started on an INI file of its own.
 #
-#   start_x_session DIR [WIDTHxHEIGHTxDEPTH]   logs and the display number go to DIR
-#   pids+=($!)                                  ends a process at exit
-#   wait_for SECONDS COMMAND...                 polls every 0.1 s
+#   start_x_session DIR [WIDTHxHEIGHTxDEPTH [Xvfb option...]]
+#                                   logs and the display number go to DIR
+#   pids+=($!)                      ends a process at exit
+#   wait_for SECONDS COMMAND...     polls every 0.1 s
 #   fail MESSAGE
+#   start_viewer GLYPHIX INI        glyphix on a file of $work holding INI:
+#                                   $ini, $viewer its process, $window its window
+#   client_geometry                 $window's client area as WxH+X+Y
+#   menu_open, menu_closed          whether a menu of $viewer is open
 
 pids=()
 end_session() {
@@ -28,19 +34,68 @@ wait_for() {
     done
 }
 
-# The window manager runs once it has named its check window on the root
-# (xprop succeeds whether or not the property is there).
-window_manager_running() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-
 start_x_session() {
     local dir=$1 screen=${2:-1024x768x24}
-    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    shift $(($# < 2 ? $# : 2))
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp "$@" 3>"$dir/display" \
+        2>"$dir/xvfb.log" &
     pids+=($!)
     wait_for 20 test -s "$dir/display" || fail "Xvfb did not start"
     export DISPLAY=":$(head -1 "$dir/display")"
-    openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+    # Openbox runs its start-up command once it manages windows; a window
+    # mapped before that (its first root properties come earlier) is lost.
+    rm -f "$dir/openbox-ready"
+    openbox --sm-disable --startup "touch $dir/openbox-ready" >"$dir/openbox.log" 2>&1 &
     pids+=($!)
-    wait_for 20 window_manager_running || fail "openbox did not start"
+    wait_for 20 test -e "$dir/openbox-ready" || fail "openbox did not start"
 }
+
+# Starts viewer $1 on an INI file holding $2, in a folder of $work of its
+# own where the bare name "glyphix.ini" finds it; sets ini, viewer and window.
+start_viewer() {
+    mkdir -p "$work/config/glyphix"
+    ini="$work/config/glyphix/glyphix.ini"
+    printf '%s' "$2" >"$ini"
+    XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$1" >"$work/glyphix.log" 2>&1 &
+    viewer=$!
+    pids+=($viewer)
+    window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
+    [ -n "$window" ] || fail "no viewer window"
+}
+
+# Window $1's client area (of $window by default) as ImageMagick's WxH+X+Y.
+client_geometry() {
+    xwininfo -id "${1:-$window}" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width/{w=$2} /Height/{h=$2} END{printf "%dx%d+%d+%d", w, h, x, y}'
+}
+
+# The left half of window $1's client area as the picture $work/$2.png.
+shot_of() {
+    local geometry width
+    geometry=$(client_geometry "$1")
+    width=${geometry%%x*}
+    import -window root -crop "$((width / 2))x${geometry#*x}" "$work/$2.png"
+}
+differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
+# Whether window $1's picture changes within 0.3 seconds.
+changes_in() {
+    shot_of "$1" a
+    sleep 0.3
+    shot_of "$1" b
+    differs a b
+}
+
+# Open menus: the viewer's visible windows that the window manager does not
+# manage (override-redirect), unlike its main window and the client area in
+# it, which is a window of its own on X11.
+open_menus() {
+    local w count=0
+    for w in $(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null); do
+        if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+            count=$((count + 1))
+        fi
+    done
+    echo "$count"
+}
+menu_open() { [ "$(open_menus)" -gt 0 ]; }
+menu_closed() { [ "$(open_menus)" -eq 0 ]; }

@@ -17,3 +17,7 @@ void setCursorResources(const PictureResource* table, int count) {
 void setIconResources(const PictureResource* table, int count) {
     captured.icons = {table, count};
 }
+
+void setDialogResources(const DialogResource* table, int count) {
+    captured.dialogs = {table, count};
+}

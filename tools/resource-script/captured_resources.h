@@ -3,6 +3,7 @@
 // viewer/resources hands over instead of registering them.
 #pragma once
 
+#include "platform/user/dialog_resources.h"
 #include "platform/user/menu_resources.h"
 #include "platform/user/picture_resources.h"
 #include "platform/user/string_resources.h"
@@ -19,6 +20,7 @@ struct CapturedResources {
     CapturedTable<MenuResource> menus;
     CapturedTable<PictureResource> cursors;
     CapturedTable<PictureResource> icons;
+    CapturedTable<DialogResource> dialogs;
 };
 
 extern CapturedResources captured;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 TEST(WindowContext, DrawsAtItsOriginInsideTheTarget) {
@@ -50,6 +53,45 @@ TEST(WindowContext, TargetBitmapOutlivesItsDeletionWhileAContextDrawsOnIt) {
     EXPECT_EQ(gdiCreateWindowDC(backBuffer, 0, 0), nullptr);
     gdiDeleteWindowDC(window);
     DeleteDC(dc);
+}
+
+// Memory handed in from elsewhere (a window system's shared memory) is the
+// bitmap's own: drawn on, and given back once, when the last user lets go.
+uint32_t providedPixels[4 * 3];
+int releases = 0;
+void releaseProvided(uint32_t* pixels) {
+    EXPECT_EQ(pixels, providedPixels);
+    ++releases;
+}
+
+TEST(BitmapOverProvidedMemory, IsDrawnOnAndGivenBackOnceWhenTheLastUserLetsGo) {
+    releases = 0;
+    std::fill(std::begin(providedPixels), std::end(providedPixels), 0xffffffu);
+    const GdiPixelMemory memory{providedPixels, releaseProvided};
+    HBITMAP bitmap = gdiCreateBitmapOver(memory, 4, 3);
+    ASSERT_NE(bitmap, nullptr);
+    HDC window = gdiCreateWindowDC(bitmap, 0, 0);
+    MoveToEx(window, 0, 1, nullptr);
+    LineTo(window, 4, 1);
+    EXPECT_EQ(providedPixels[3], 0xffffffu);
+    EXPECT_EQ(providedPixels[4], 0u); // row 1, drawn black
+    EXPECT_EQ(providedPixels[7], 0u);
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_EQ(releases, 0); // the context still draws on it
+    POINT all[4] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+    EXPECT_TRUE(Polygon(window, all, 4));
+    gdiDeleteWindowDC(window);
+    EXPECT_EQ(releases, 1);
+
+    // A size that no bitmap may have gives the memory back at once.
+    struct Refused {
+        int width, height;
+    } refused[] = {{0, 3}, {4, -1}, {1 << 14, 1 << 14}};
+    for (const Refused& size : refused) {
+        releases = 0;
+        EXPECT_EQ(gdiCreateBitmapOver(memory, size.width, size.height), nullptr);
+        EXPECT_EQ(releases, 1) << size.width << "x" << size.height;
+    }
 }
 
 TEST(BitmapPixels, SharesTheMemoryThatDrawingChanges) {

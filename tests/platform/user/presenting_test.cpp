@@ -1,6 +1,7 @@
 // What reaches the screen: a shown window's drawing is presented as the box
 // it covered when its context is released; a hidden window's is not; system
 // placements reach the procedure as WM_SIZE and WM_MOVE.
+#include "platform/user/window_surface.h"
 #include "platform/user/window_system.h"
 #include "platform/win32.h"
 #include "tests/platform/user/recording_presenter.h"
@@ -99,6 +100,66 @@ TEST_F(Presenting, SystemPlacementsReachTheProcedure) {
     // Uncovered by the window system: that part is painted again.
     userSystemExposed(window, RECT{0, 0, 10, 10});
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
+// Memory that a presenter shares with its window system, handed out and
+// given back.
+std::vector<uint32_t*> sharedGiven;
+std::vector<uint32_t*> sharedReleased;
+
+bool giveShared(int width, int height, GdiPixelMemory* memory) {
+    auto* pixels = new uint32_t[static_cast<size_t>(width) * height]();
+    sharedGiven.push_back(pixels);
+    *memory = GdiPixelMemory{pixels, [](uint32_t* given) {
+                                 sharedReleased.push_back(given);
+                                 delete[] given;
+                             }};
+    return true;
+}
+
+uint32_t* backBufferMemory(HWND window) {
+    GdiPixels pixels{};
+    gdiBitmapPixels(userWindowBackBuffer(window), &pixels);
+    return pixels.pixels;
+}
+
+uint32_t backBufferPixel(HWND window, int x, int y) {
+    GdiPixels pixels{};
+    gdiBitmapPixels(userWindowBackBuffer(window), &pixels);
+    return pixels.pixels[y * pixels.width + x];
+}
+
+// The back buffer lives in the presenter's memory where it offers some; a
+// new size takes new memory with the pixels both sizes share, and every
+// piece of memory goes back once. Without an offer the buffer is the layer's.
+TEST_F(Presenting, BackBuffersLiveInThePresentersMemoryWhenItOffersSome) {
+    sharedGiven.clear();
+    sharedReleased.clear();
+    presenter.onBackBufferMemory = giveShared;
+    HWND shared = CreateWindowExA(0, "PresentingTestWindow", "", WS_POPUP, 0, 0, 40, 30, nullptr,
+                                  nullptr, nullptr, nullptr);
+    ASSERT_EQ(sharedGiven.size(), 1u);
+    EXPECT_EQ(backBufferMemory(shared), sharedGiven[0]);
+    ShowWindow(shared, SW_SHOW);
+    HDC dc = GetDC(shared);
+    POINT corners[4] = {{10, 10}, {20, 10}, {20, 20}, {10, 20}};
+    Polygon(dc, corners, 4); // white inside its black border
+    ReleaseDC(shared, dc);
+    EXPECT_EQ(sharedGiven[0][15 * 40 + 15], 0xffffffu);
+
+    userSystemPlacedWindow(shared, RECT{0, 0, 60, 50}, RECT{0, 0, 60, 50});
+    ASSERT_EQ(sharedGiven.size(), 2u);
+    EXPECT_EQ(backBufferMemory(shared), sharedGiven[1]);
+    EXPECT_EQ(sharedReleased, std::vector<uint32_t*>{sharedGiven[0]});
+    EXPECT_EQ(backBufferPixel(shared, 15, 15), 0xffffffu);
+
+    presenter.onBackBufferMemory = nullptr;
+    userSystemPlacedWindow(shared, RECT{0, 0, 30, 20}, RECT{0, 0, 30, 20});
+    EXPECT_EQ(sharedGiven.size(), 2u);
+    EXPECT_EQ(backBufferPixel(shared, 15, 15), 0xffffffu);
+    EXPECT_EQ(sharedReleased, (std::vector<uint32_t*>{sharedGiven[0], sharedGiven[1]}));
+    DestroyWindow(shared);
+    EXPECT_EQ(sharedReleased.size(), 2u);
 }
 
 TEST_F(Presenting, ContextMenuOpensTheSystemMenuAndPostsTheChoiceAfterTheLoop) {

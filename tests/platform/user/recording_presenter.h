@@ -33,6 +33,10 @@ class RecordingPresenter {
                 current->onPopup(owner, menu);
             }
         };
+        hooks.backBufferMemory = [](int width, int height, GdiPixelMemory* memory) {
+            return current->onBackBufferMemory &&
+                   current->onBackBufferMemory(width, height, memory);
+        };
         hooks.activateMenuBar = [](HWND) {};
         hooks.beginMoveSize = [](HWND, bool) {};
         hooks.readScreen = []() { return false; };
@@ -62,6 +66,7 @@ class RecordingPresenter {
     std::vector<PresentedArea> presented;
     std::vector<Popup> popups;
     std::function<void(HWND, HMENU)> onPopup;
+    std::function<bool(int, int, GdiPixelMemory*)> onBackBufferMemory;
 
   private:
     void onWait(int timeoutMs) {

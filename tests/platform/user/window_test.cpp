@@ -357,6 +357,21 @@ TEST_F(Window, CloseDestroysThroughTheDefaultHandling) {
     EXPECT_EQ(SendMessageA(window, WM_CLOSE, 0, 0), 0);
 }
 
+// A new picture of a screen of the same size takes the old one's place
+// whole, a null picture included (black).
+TEST(Screen, ANewPictureReplacesTheOldOneWhole) {
+    const std::vector<uint32_t> first(12, 0x123456u);
+    std::vector<uint32_t> second(12, 0x654321u);
+    second[11] = 0xabcdefu;
+    ASSERT_TRUE(userSetScreen(4, 3, first.data()));
+    ASSERT_TRUE(userSetScreen(4, 3, second.data()));
+    EXPECT_EQ(pixelAt(userScreenBitmap(), 0, 0), 0x654321u);
+    EXPECT_EQ(pixelAt(userScreenBitmap(), 3, 2), 0xabcdefu);
+    ASSERT_TRUE(userSetScreen(4, 3, nullptr));
+    EXPECT_EQ(pixelAt(userScreenBitmap(), 3, 2), 0u);
+    ASSERT_TRUE(userSetScreen(defaultScreenWidth, defaultScreenHeight, nullptr));
+}
+
 TEST(Screen, RefusesSizesOutsideItsLimits) {
     const int sizes[][2] = {{0, 10}, {10, 0}, {-1, -1}, {maxScreenExtent + 1, 1}};
     for (const auto& size : sizes) {

@@ -3,11 +3,13 @@
 #include "viewer/shell/main_window.h"
 
 #include "platform/kernel/clock.h"
+#include "platform/user/dialog_manager.h"
 #include "platform/user/window_metrics.h"
 #include "tests/viewer/ini_fixture.h"
 #include "viewer/render/scene.h"
 #include "viewer/shell/shell_state.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -197,16 +199,67 @@ TEST_F(MainWindow, MenuBarShownOrHiddenTwiceChangesOnlyOnce) {
     EXPECT_EQ(scene.menuBarAdjust, (outer.bottom - outer.top) - heightWithBar);
 }
 
-TEST_F(MainWindow, SettingsWithoutItsDialogStillReloadsAndRestartsTheTimer) {
-    start("[GLYPHIX]\nTIMER=40\n");
-    command(2);
-    writeIni("[GLYPHIX]\nTIMER=500\n");
-    ValidateRect(window, nullptr);
-    system(5);
-    EXPECT_EQ(settings.timerInterval, 500);
-    EXPECT_TRUE(paintPending());
-    EXPECT_FALSE(tickComes(499));
-    EXPECT_TRUE(tickComes(1));
+// What the user does in the settings dialog once it is open.
+std::function<void(HWND)> inDialog;
+
+TEST_F(MainWindow, SettingsReloadLayOutAndRestartARunningTimerAfterEitherButton) {
+    struct Case {
+        const char* what;
+        bool running;
+        UINT button;
+        const char* fileMeanwhile; // what another program writes while it is open
+        int32_t interval;          // the interval afterwards
+        bool fromMenuBar;          // "set(&S)" rather than the system menu's "設定(&S)"
+    };
+    const Case cases[] = {
+        {"OK while running", true, IDOK, nullptr, 100, false},
+        {"Cancel while running: the file's interval", true, IDCANCEL,
+         "[GLYPHIX]\nTIMER=500\nOPTIONN=3\nOPTIONA3=7\n", 500, false},
+        {"OK while stopped, from the menu bar", false, IDOK, nullptr, 100, true},
+    };
+    userSetDialogOpenedHook([](HWND dialog) { inDialog(dialog); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start("[GLYPHIX]\nTIMER=40\n");
+        if (c.running) {
+            command(2);
+        }
+        scene.pointCount[3] = 0; // slots beyond the count keep what they held
+        inDialog = [&](HWND dialog) {
+            // A third slot and a new interval, then the button.
+            SendDlgItemMessageA(dialog, 1004, CB_SETCURSEL, 7, 0);
+            SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(1004, CBN_SELCHANGE), 0);
+            SendMessageA(dialog, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, 1028)));
+            if (c.fileMeanwhile != nullptr) {
+                writeIni(c.fileMeanwhile);
+            }
+            SendMessageA(dialog, WM_COMMAND, c.button, 0);
+        };
+        ValidateRect(window, nullptr);
+        if (c.fromMenuBar) {
+            command(1);
+        } else {
+            system(5);
+        }
+        EXPECT_EQ(settings.timerInterval, c.interval);
+        EXPECT_EQ(settings.slotCount, 3);
+        EXPECT_GT(scene.pointCount[3], 0); // the third slot's shape loaded and laid out
+        EXPECT_TRUE(paintPending());
+        if (c.running) {
+            EXPECT_FALSE(tickComes(c.interval - 1));
+            EXPECT_TRUE(tickComes(1));
+        } else {
+            EXPECT_EQ(shellState.timerRunning, 0u);
+            EXPECT_FALSE(tickComes(10000));
+        }
+        DestroyWindow(window);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        removeIni();
+    }
+    userSetDialogOpenedHook(nullptr);
 }
 
 TEST_F(MainWindow, DestructionSavesOptionsThenRectangleStopsTheTimerAndQuitsWithZero) {

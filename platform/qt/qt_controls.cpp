@@ -1,0 +1,361 @@
+#include "platform/qt/qt_controls.h"
+
+#include "platform/qt/device_pixels.h"
+#include "platform/user/dialog_system.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A check box or radio button whose check only the record sets: a click is
+// reported, and the layer's answer comes back as the record's new state.
+template <typename Button> class RecordButton : public Button {
+  public:
+    RecordButton(HWND window, QWidget* parent) : Button(parent) {
+        QObject::connect(this, &QAbstractButton::pressed, this,
+                         [window] { userControlPressed(window); });
+        QObject::connect(this, &QAbstractButton::clicked, this,
+                         [window] { userButtonClicked(window); });
+    }
+
+  protected:
+    void nextCheckState() override {}
+};
+
+class ControlRadioButton : public RecordButton<QRadioButton> {
+  public:
+    ControlRadioButton(HWND window, QWidget* parent) : RecordButton(window, parent) {
+        setAutoExclusive(false);
+    }
+};
+
+using ControlCheckBox = RecordButton<QCheckBox>;
+
+class ControlPushButton : public QPushButton {
+  public:
+    ControlPushButton(HWND window, QWidget* parent) : QPushButton(parent) {
+        setAutoDefault(false);
+        connect(this, &QAbstractButton::pressed, this, [window] { userControlPressed(window); });
+        connect(this, &QAbstractButton::clicked, this, [window] { userButtonClicked(window); });
+    }
+};
+
+// The look of the Windows controls where the style's own differs: a list
+// drops down below its field with the rows the template gives it (where the
+// style would lay a menu over the field), and a scroll bar's thumb is square.
+class DialogControlStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_ScrollBarSliderMin && widget != nullptr) {
+            auto* bar = qobject_cast<const QScrollBar*>(widget);
+            if (bar != nullptr) {
+                return bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
+            }
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* dialogControlStyle() {
+    static auto* style = new DialogControlStyle();
+    return style;
+}
+
+// A drop-down list. Opening and closing by the user are reported; the record
+// opens or closes the list only when its own state changes, so a list the
+// user has just closed is not opened again by a late record.
+class ControlComboBox : public QComboBox {
+  public:
+    ControlComboBox(HWND window, QWidget* parent) : QComboBox(parent), window_(window) {
+        setStyle(dialogControlStyle());
+        connect(this, qOverload<int>(&QComboBox::activated), this,
+                [window](int index) { userComboChose(window, index); });
+    }
+
+    void sync(const PresentedControl& record) {
+        syncing_ = true;
+        QStringList items;
+        for (const std::string& item : record.items) {
+            items.append(QString::fromStdString(item));
+        }
+        if (items != shownItems_) {
+            clear();
+            addItems(items);
+            shownItems_ = items;
+            // Names wider than the field are shown whole in the dropped list.
+            int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            view()->setMinimumWidth(
+                std::max(width(), view()->sizeHintForColumn(0) + scrollBar + 8));
+        }
+        setCurrentIndex(record.selection);
+        if (record.dropped != recordDropped_) {
+            recordDropped_ = record.dropped;
+            if (record.dropped && !open_) {
+                showPopup();
+            } else if (!record.dropped && open_) {
+                hidePopup();
+            }
+        }
+        syncing_ = false;
+    }
+
+    void showPopup() override {
+        open_ = true;
+        if (!syncing_) {
+            userComboDroppedDown(window_);
+        }
+        QComboBox::showPopup();
+    }
+
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        open_ = false;
+        if (!syncing_) {
+            // After the chosen entry, which Qt signals once the list is gone.
+            HWND window = window_;
+            QTimer::singleShot(0, this, [window] { userComboClosedUp(window); });
+        }
+    }
+
+  private:
+    HWND window_;
+    bool syncing_ = false;
+    bool open_ = false;
+    bool recordDropped_ = false;
+    QStringList shownItems_;
+};
+
+// A scroll bar whose thumb goes only where the record puts it: every gesture
+// is reported as the SB_ code a Windows scroll bar gives for it, and Qt's own
+// step is taken back at once. While dragged, the thumb follows the mouse.
+class ControlScrollBar : public QScrollBar {
+  public:
+    ControlScrollBar(HWND window, Qt::Orientation orientation, QWidget* parent)
+        : QScrollBar(orientation, parent), window_(window) {
+        setStyle(dialogControlStyle());
+        setFocusPolicy(Qt::StrongFocus);
+        setContextMenuPolicy(Qt::NoContextMenu);
+        // No page size: the thumb has its smallest length, as a Windows bar
+        // without page information shows it.
+        setPageStep(0);
+        connect(this, &QAbstractSlider::actionTriggered, this,
+                [this](int action) { reportAction(action); });
+    }
+
+    // The program's own range and thumb: no gesture to report.
+    void sync(const PresentedControl& record) {
+        syncing_ = true;
+        recordPosition_ = record.position;
+        setRange(record.minimum, record.maximum);
+        if (!isSliderDown()) {
+            setValue(record.position);
+        }
+        syncing_ = false;
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        userControlPressed(window_);
+        QScrollBar::mousePressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        bool dragged = isSliderDown();
+        int at = sliderPosition();
+        QScrollBar::mouseReleaseEvent(event);
+        if (dragged) {
+            userScrollGesture(window_, SB_THUMBPOSITION, at);
+        }
+        userScrollGesture(window_, SB_ENDSCROLL, 0);
+    }
+
+    // A focused bar shows the focus, as the blinking thumb does on Windows.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (hasFocus()) {
+            QStylePainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            option.rect = rect().adjusted(1, 1, -1, -1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        }
+    }
+
+  private:
+    void reportAction(int action) {
+        if (syncing_) {
+            return;
+        }
+        switch (action) {
+        case SliderSingleStepSub:
+            userScrollGesture(window_, SB_LINELEFT, 0);
+            break;
+        case SliderSingleStepAdd:
+            userScrollGesture(window_, SB_LINERIGHT, 0);
+            break;
+        case SliderPageStepSub:
+            userScrollGesture(window_, SB_PAGELEFT, 0);
+            break;
+        case SliderPageStepAdd:
+            userScrollGesture(window_, SB_PAGERIGHT, 0);
+            break;
+        case SliderToMinimum:
+            userScrollGesture(window_, SB_LEFT, 0);
+            break;
+        case SliderToMaximum:
+            userScrollGesture(window_, SB_RIGHT, 0);
+            break;
+        case SliderMove:
+            userScrollGesture(window_, SB_THUMBTRACK, sliderPosition());
+            return;
+        default:
+            return;
+        }
+        setSliderPosition(recordPosition_);
+    }
+
+    HWND window_;
+    int recordPosition_ = 0;
+    bool syncing_ = false;
+};
+
+// The icon at the size of the control in device pixels, each picture pixel
+// a block of whole pixels where the size allows.
+QPixmap iconPixmap(const PictureResource& picture, const QSize& size, qreal ratio) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            image.setPixel(x, y, picturePixel(picture, x, y));
+        }
+    }
+    QPixmap pixmap =
+        QPixmap::fromImage(image.scaled(size * ratio, Qt::KeepAspectRatio, Qt::FastTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+Qt::CheckState checkState(UINT check) {
+    switch (check) {
+    case BST_CHECKED:
+        return Qt::Checked;
+    case BST_INDETERMINATE:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+// A drop-down list's widget is as high as its selection field; the
+// record's height is that of the dropped list.
+QRect comboGeometry(QComboBox* combo, const QRect& place) {
+    int field = std::min(combo->sizeHint().height(), place.height());
+    int rows =
+        std::max(1, (place.height() - field) / std::max(1, combo->fontMetrics().height() + 2));
+    combo->setMaxVisibleItems(rows);
+    return QRect(place.topLeft(), QSize(place.width(), field));
+}
+
+} // namespace
+
+QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (record.kind) {
+    case PresentedControlKind::PushButton:
+        widget = new ControlPushButton(control, parent);
+        break;
+    case PresentedControlKind::CheckBox:
+        widget = new ControlCheckBox(control, parent);
+        break;
+    case PresentedControlKind::RadioButton:
+        widget = new ControlRadioButton(control, parent);
+        break;
+    case PresentedControlKind::GroupBox:
+        widget = new QGroupBox(parent);
+        break;
+    case PresentedControlKind::Text: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        widget = label;
+        break;
+    }
+    case PresentedControlKind::Icon:
+        widget = new QLabel(parent);
+        break;
+    case PresentedControlKind::ComboBox:
+        widget = new ControlComboBox(control, parent);
+        break;
+    case PresentedControlKind::ScrollBar:
+        widget =
+            new ControlScrollBar(control, record.vertical ? Qt::Vertical : Qt::Horizontal, parent);
+        break;
+    default:
+        return nullptr;
+    }
+    widget->setFocusPolicy(record.kind == PresentedControlKind::Text ||
+                                   record.kind == PresentedControlKind::Icon ||
+                                   record.kind == PresentedControlKind::GroupBox
+                               ? Qt::NoFocus
+                               : Qt::StrongFocus);
+    return widget;
+}
+
+void syncControlWidget(QWidget* widget, const PresentedControl& record) {
+    QRect place = coveringLogicalRect(record.rect, widget->devicePixelRatioF());
+    QString text = QString::fromStdString(record.text);
+    if (auto* combo = dynamic_cast<ControlComboBox*>(widget)) {
+        combo->sync(record);
+        place = comboGeometry(combo, place);
+    } else if (auto* bar = dynamic_cast<ControlScrollBar*>(widget)) {
+        bar->sync(record);
+    } else if (auto* push = dynamic_cast<QPushButton*>(widget)) {
+        push->setText(text);
+        push->setDefault(record.defaultButton);
+    } else if (auto* box = dynamic_cast<QCheckBox*>(widget)) {
+        box->setText(text);
+        box->setCheckState(checkState(record.check));
+    } else if (auto* radio = dynamic_cast<QRadioButton*>(widget)) {
+        radio->setText(text);
+        radio->setChecked(record.check == BST_CHECKED);
+    } else if (auto* group = dynamic_cast<QGroupBox*>(widget)) {
+        group->setTitle(text);
+    } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
+        if (record.kind == PresentedControlKind::Icon) {
+            if (record.icon != nullptr) {
+                label->setPixmap(
+                    iconPixmap(*record.icon, place.size(), widget->devicePixelRatioF()));
+            }
+        } else {
+            label->setText(text);
+        }
+    }
+    widget->setGeometry(place);
+    widget->setEnabled(record.enabled);
+    widget->setVisible(record.visible);
+}

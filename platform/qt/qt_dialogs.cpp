@@ -1,0 +1,134 @@
+// The dialog presenter's hooks on Qt: dialog windows, their controls, the
+// focus and message boxes.
+#include "platform/qt/qt_dialogs.h"
+
+#include "platform/qt/qt_dialog_window.h"
+#include "platform/user/dialog_presenter.h"
+#include "platform/user/dialog_system.h"
+#include "platform/user/presented_controls.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <map>
+
+namespace {
+
+std::map<HWND, DialogWindow*> dialogs;
+
+DialogWindow* dialogOf(HWND window) {
+    auto found = dialogs.find(window);
+    return found != dialogs.end() ? found->second : nullptr;
+}
+
+void dialogReady(HWND dialog) {
+    if (DialogWindow* window = dialogOf(dialog)) {
+        window->build();
+    }
+}
+
+void controlChanged(HWND control) {
+    if (DialogWindow* window = dialogOf(GetParent(control))) {
+        window->syncControl(control);
+    }
+}
+
+void focusChanged(HWND focus) {
+    for (const auto& [handle, window] : dialogs) {
+        window->showFocus(focus);
+    }
+}
+
+QMessageBox::Icon boxIcon(UINT type) {
+    switch (type & 0xF0) {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons boxButtons(UINT type) {
+    return (type & 0x0F) == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+}
+
+// Modal to the owner's dialog only, so that every other window goes on.
+void openMessageBox(int serial, HWND owner, const char* text, const char* caption, UINT type) {
+    DialogWindow* parent = dialogOf(owner);
+    auto* box = new QMessageBox(boxIcon(type), QString::fromUtf8(caption), QString::fromUtf8(text),
+                                boxButtons(type), parent);
+    box->setTextFormat(Qt::PlainText);
+    // Buttons with their text alone, as a Windows message box has them.
+    for (QAbstractButton* button : box->buttons()) {
+        button->setIcon(QIcon());
+    }
+    box->setFont(dialogFont());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
+    QObject::connect(box, &QMessageBox::finished, box, [serial, box](int) {
+        bool cancelled = box->standardButton(box->clickedButton()) == QMessageBox::Cancel;
+        userMessageBoxClosed(serial, cancelled ? IDCANCEL : IDOK);
+    });
+    box->show();
+}
+
+} // namespace
+
+bool dialogWindowCreated(HWND window) {
+    if (!presentedIsDialog(window)) {
+        return false;
+    }
+    dialogs[window] = new DialogWindow(window);
+    return true;
+}
+
+bool dialogWindowDestroyed(HWND window) {
+    DialogWindow* dialog = dialogOf(window);
+    if (dialog == nullptr) {
+        return false;
+    }
+    dialogs.erase(window);
+    dialog->hide();
+    dialog->deleteLater();
+    return true;
+}
+
+bool dialogWindowShown(HWND window, int command) {
+    DialogWindow* dialog = dialogOf(window);
+    if (dialog == nullptr) {
+        return false;
+    }
+    if (command == SW_HIDE) {
+        dialog->hide();
+    } else {
+        dialog->applyRecordPlacement();
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+    return true;
+}
+
+bool dialogWindowPlaced(HWND window) {
+    DialogWindow* dialog = dialogOf(window);
+    if (dialog == nullptr) {
+        return false;
+    }
+    dialog->applyRecordPlacement();
+    return true;
+}
+
+void installQtDialogPresenter() {
+    UserDialogPresenter hooks{};
+    hooks.dialogReady = dialogReady;
+    hooks.controlChanged = controlChanged;
+    hooks.focusChanged = focusChanged;
+    hooks.openMessageBox = openMessageBox;
+    userSetDialogPresenter(&hooks);
+}

@@ -1,0 +1,24 @@
+// What the user did to a control through the window system, as messages the
+// layer posts to the control: the control's procedure (the layer's own, so no
+// program ever sees these) turns each into the notifications Windows sends
+// for it, in turn with every other message of the queue.
+#pragma once
+
+#include "platform/win32.h"
+
+// The mouse button went down on the control: it takes the focus.
+constexpr UINT controlPressedMessage = 0x0390;
+// A combo box's list was dropped down by the user.
+constexpr UINT comboDroppedMessage = 0x0391;
+// The user chose entry wParam in the dropped list.
+constexpr UINT comboChosenMessage = 0x0392;
+// The dropped list closed.
+constexpr UINT comboClosedMessage = 0x0393;
+// A scroll bar gesture: wParam the SB_ code, lParam the thumb's position for
+// SB_THUMBTRACK and SB_THUMBPOSITION.
+constexpr UINT scrollGestureMessage = 0x0394;
+
+// In the lParam of the key messages the layer posts for a dialog: bit 25,
+// which Windows leaves unused, carries the Shift key's state at the time of
+// the key, as GetKeyState would tell it.
+constexpr LPARAM shiftKeyBit = LPARAM{1} << 25;

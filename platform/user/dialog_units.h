@@ -1,0 +1,17 @@
+// Dialog units: a template's places and sizes are counted in quarters of the
+// dialog font's average character width and eighths of its height. The
+// dialog font "system" at 8 points is 8 by 16 pixels at 96 dots per inch, so
+// a unit is 2 pixels both ways there; at other densities the font, and every
+// dialog with it, scales with the screen.
+#pragma once
+
+#include "platform/win32.h"
+
+// The screen's dots per inch in device pixels (96 until the presenter tells).
+void userSetScreenDpi(int dpi);
+int userScreenDpi();
+
+// A rectangle in dialog units as device pixels (MapDialogRect).
+RECT dialogUnitsToPixels(const RECT& units);
+// The size of the system's icons in device pixels.
+int iconPixels();

@@ -1,0 +1,85 @@
+#include "platform/user/presented_controls.h"
+#include "platform/user/control_store.h"
+#include "platform/user/system_classes.h"
+#include "platform/user/ui_text.h"
+
+#include <cstring>
+
+namespace {
+
+PresentedControlKind buttonKind(const UserWindow& record) {
+    switch (buttonType(record)) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return PresentedControlKind::PushButton;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+        return PresentedControlKind::CheckBox;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return PresentedControlKind::RadioButton;
+    case BS_GROUPBOX:
+        return PresentedControlKind::GroupBox;
+    default:
+        return PresentedControlKind::Other;
+    }
+}
+
+PresentedControlKind kindOf(const UserWindow& record, const UserControl& control) {
+    switch (control.kind) {
+    case ControlKind::Button:
+        return buttonKind(record);
+    case ControlKind::Static:
+        return (record.style & SS_TYPEMASK) == SS_ICON ? PresentedControlKind::Icon
+                                                       : PresentedControlKind::Text;
+    case ControlKind::ComboBox:
+        return PresentedControlKind::ComboBox;
+    case ControlKind::ScrollBar:
+        return PresentedControlKind::ScrollBar;
+    default:
+        return PresentedControlKind::Other;
+    }
+}
+
+} // namespace
+
+bool presentedIsDialog(HWND window) {
+    const UserWindow* record = findWindow(window);
+    return record != nullptr &&
+           std::strcmp(userClasses[record->classIndex].name, dialogClassName) == 0;
+}
+
+std::vector<HWND> presentedControlsOf(HWND dialog) {
+    return childWindowsOf(dialog);
+}
+
+bool presentedControl(HWND handle, PresentedControl* out) {
+    const UserWindow* record = findWindow(handle);
+    if (record == nullptr || out == nullptr || !isChildWindow(*record)) {
+        return false;
+    }
+    const UserControl& control = userControls[windowIndex(*record)];
+    *out = PresentedControl{};
+    out->kind = kindOf(*record, control);
+    out->id = record->id;
+    out->rect = record->windowRect;
+    out->visible = record->visible;
+    out->enabled = (record->style & WS_DISABLED) == 0;
+    out->defaultButton =
+        control.kind == ControlKind::Button && buttonType(*record) == BS_DEFPUSHBUTTON;
+    out->text = userInterfaceText(record->caption);
+    out->check = control.check;
+    for (const std::string& item : control.items) {
+        out->items.push_back(userInterfaceText(item));
+    }
+    out->selection = control.selection;
+    out->dropped = control.dropped;
+    out->vertical = control.kind == ControlKind::ScrollBar && (record->style & SBS_VERT) != 0;
+    out->minimum = control.minimum;
+    out->maximum = control.maximum;
+    out->position = control.position;
+    out->icon = userIconPicture(control.icon);
+    return true;
+}

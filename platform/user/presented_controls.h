@@ -1,0 +1,49 @@
+// What the dialog presenter reads of the records to show a dialog: which
+// windows are dialogs, their controls in template order, and each control's
+// kind, place and state, texts already in the user interface's UTF-8
+// (ui_text.h).
+#pragma once
+
+#include "platform/user/picture_resources.h"
+#include "platform/win32.h"
+
+#include <string>
+#include <vector>
+
+enum class PresentedControlKind {
+    PushButton,
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    Text,
+    Icon,
+    ComboBox,
+    ScrollBar,
+    Other,
+};
+
+struct PresentedControl {
+    PresentedControlKind kind;
+    int id;
+    RECT rect; // device pixels, the dialog's client coordinates
+    bool visible;
+    bool enabled;
+    bool defaultButton;             // a BS_DEFPUSHBUTTON
+    std::string text;               // UTF-8
+    UINT check;                     // BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE
+    std::vector<std::string> items; // a combo box's entries, UTF-8
+    int selection;                  // -1 for none
+    bool dropped;
+    bool vertical; // a scroll bar's direction
+    int minimum;
+    int maximum;
+    int position;
+    const PictureResource* icon; // nullptr for the system's own or none
+};
+
+// Whether the window is a dialog (of the dialog class).
+bool presentedIsDialog(HWND window);
+// The dialog's controls in template order.
+std::vector<HWND> presentedControlsOf(HWND dialog);
+// False for a stale handle or a window that is no control.
+bool presentedControl(HWND control, PresentedControl* out);

@@ -1,0 +1,21 @@
+// The window classes the system brings: the dialog class and the controls a
+// dialog template names. They are registered with the first window made, so
+// a template finds them by name like any class of the program.
+#pragma once
+
+#include "platform/win32.h"
+
+// As in Windows: the dialog class is known by the name of its atom.
+inline constexpr char dialogClassName[] = "#32770";
+inline constexpr char buttonClassName[] = "BUTTON";
+inline constexpr char staticClassName[] = "STATIC";
+inline constexpr char comboBoxClassName[] = "COMBOBOX";
+inline constexpr char scrollBarClassName[] = "SCROLLBAR";
+
+void registerSystemClasses();
+
+LRESULT CALLBACK dialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The client area shows the desktop snapshot pixel for pixel: over a desktop
+# of random pixels, with the background "BKMODE=0" and the menu bar hidden,
+# the window looks transparent, and it still does after it has been moved,
+# although the desktop itself has changed since the snapshot was taken. A
+# pixel scaled, blurred or shifted by even one place, or a window rectangle
+# that is not the window's, shows as a difference. At device pixel ratios 1
+# and 2, on a 24-bit screen whose server shares memory (the usual way), one
+# whose server does not (a remote display) and a 16-bit one (Qt's own way).
+# Usage: desktop_pixels.sh GLYPHIX_BINARY
+set -euo pipefail
+glyphix=$1
+here=$(dirname "$0")
+
+# check SCREEN [Xvfb options]: both ratios on one X server.
+check() {
+    work=$(mktemp -d)
+    source "$here/x_session.sh"
+    trap 'end_session; rm -rf "$work"' EXIT
+    start_x_session "$work" "$@"
+    local name="$*"
+    convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
+    shows_snapshot() {
+        local geometry
+        geometry=$(client_geometry)
+        import -window root -crop "$geometry" +repage "$work/client.png"
+        convert "$work/desktop.png" -crop "$geometry" +repage "$work/behind.png"
+        difference=$(compare -metric AE "$work/client.png" "$work/behind.png" null: 2>&1 || true)
+        [ "$difference" = 0 ]
+    }
+    for ratio in 1 2; do
+        display -window root "$work/random.png" || true # sets the root and ends
+        import -window root "$work/desktop.png"
+        QT_SCALE_FACTOR=$ratio start_viewer "$glyphix" \
+            $'[GLYPHIX]\r\nBKMODE=0\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=500\r\nSCREEN_H=400\r\n'
+        # The desktop is still the snapshot's here: this catches a first
+        # paint from the wrong place; the check after the move, every other
+        # fault.
+        wait_for 10 shows_snapshot ||
+            fail "$name, ratio $ratio: $difference pixels differ from the desktop behind"
+        xsetroot -solid '#306090'
+        xdotool windowmove "$window" 240 160
+        wait_for 10 shows_snapshot ||
+            fail "$name, ratio $ratio, moved: $difference pixels differ from the snapshot"
+        xdotool key alt+F4
+        wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end"
+    done
+}
+
+(check 1024x768x24)
+(check 1024x768x24 -extension MIT-SHM)
+(check 1024x768x16)
+echo "desktop pixels passed"

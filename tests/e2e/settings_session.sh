@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The settings dialog as its user drives it, on an X server of its own with
+# a small window manager: start glyphix spinning by 0 degrees a tick (a still
+# picture), open the settings from the system menu, give the rotation step 4
+# with the keyboard (the running animation picks it up behind the dialog at
+# once), press OK with Enter; open the dialog again, blank the first list for
+# the message box (the animation runs on behind it), close it and cancel the
+# dialog; close the viewer and check what the INI file holds.
+# Usage: settings_session.sh GLYPHIX_BINARY
+set -euo pipefail
+glyphix=$1
+work=$(mktemp -d)
+source "$(dirname "$0")/x_session.sh"
+trap 'end_session; rm -rf "$work"' EXIT
+start_x_session "$work"
+
+# The window lies clear of the dialog, which opens at the screen's top left.
+start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n'
+changes() { changes_in "$window"; }
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+present() { [ -n "$(shown "$1")" ]; }
+gone() { [ -z "$(shown "$1")" ]; }
+dialogName='^GLYPHIXの設定$'
+boxName='^GLYPHIX$'
+
+# The system menu from a right click in the window, an entry by its mnemonic.
+system_menu() {
+    xdotool mousemove --window "$window" 100 100 click 3
+    wait_for 10 menu_open || fail "the system menu did not open"
+    xdotool key "$@"
+}
+
+# Gives window $1 the keyboard focus, which the window manager gives a new
+# window of its own accord on an idle machine.
+focus_on() {
+    wait_for 5 bash -c "[ \$(xdotool getwindowfocus) = $1 ]" || xdotool windowactivate --sync "$1"
+}
+
+# Waits for the dialog and gives it the keyboard.
+open_settings() {
+    # "設定(&S)" shares its mnemonic with the window's size entry: the second S.
+    system_menu s s Return
+    wait_for 20 present "$dialogName" || fail "the settings dialog did not open"
+    dialog=$(shown "$dialogName")
+    focus_on "$dialog"
+}
+still() { ! changes; }
+
+system_menu i # 描画開始(&I): running, but a step of 0 keeps the picture still
+wait_for 10 still || fail "the picture moves with a rotation step of 0"
+
+open_settings
+# From list 1, twelve tab stops on: the rotation bar; four steps to the right.
+for _ in $(seq 12); do xdotool key Tab; done
+xdotool key Right Right Right Right
+wait_for 10 changes || fail "the animation behind the dialog did not take the new step"
+xdotool key Return # OK, the default button
+wait_for 20 gone "$dialogName" || fail "OK did not close the dialog"
+value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
+[ "$(value STEPRAG)" = 4 ] || fail "STEPRAG is '$(value STEPRAG)' after OK"
+wait_for 10 changes || fail "the animation stopped after OK"
+
+open_settings
+xdotool key Home # the blank entry in list 1
+wait_for 20 present "$boxName" || fail "no message box for a blank first slot"
+wait_for 10 changes || fail "the animation stopped behind the message box"
+focus_on "$(shown "$boxName")"
+xdotool key Return
+wait_for 20 gone "$boxName" || fail "the message box did not close"
+focus_on "$dialog"
+xdotool key Escape # Cancel
+wait_for 20 gone "$dialogName" || fail "Esc did not close the dialog"
+
+xdotool windowactivate --sync "$window" key alt+F4
+wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"
+wait "$viewer" || fail "the viewer ended with $?"
+
+# OK wrote the 30 dialog keys; Cancel nothing; the run-time keys at the end.
+for key in OPTIONA1 OPTIONA9 OPTIONC1 OPTIONC9 OPTIONN OPTIONP STEPRAG HABA HABAJIDO SIZES SIZE \
+    SIZEY SIZEIDO COLOR COLORS TIMER VIEW SCREEN_L; do
+    [ -n "$(value $key)" ] || fail "$key is missing"
+done
+[ "$(value STEPRAG)" = 4 ] || fail "STEPRAG is '$(value STEPRAG)'"
+[ "$(value OPTIONA1)" = 22 ] || fail "OPTIONA1 is '$(value OPTIONA1)': Cancel wrote"
+[ "$(value OPTIONP)" = 1 ] || fail "OPTIONP is '$(value OPTIONP)'"
+[ "$(value SCREEN_L)" = 620 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
+echo "settings session passed"

@@ -1,0 +1,4 @@
+// The viewer's dialog templates: the settings dialog SETTINGDIALOG.
+#pragma once
+
+void registerViewerDialogs();
