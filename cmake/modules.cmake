@@ -27,14 +27,18 @@ function(glyphix_test name)
     endif()
 endfunction()
 
-# glyphix_fuzz(NAME SOURCE DEPS...): a libFuzzer program, run by CTest for a
-# bounded time on its corpus fuzz/corpus/NAME (new inputs go to a scratch
-# folder in the build tree, never into the source tree).
+# glyphix_fuzz(NAME SOURCE [DICT FILE] [MAX_LEN BYTES] DEPS...): a libFuzzer
+# program, run by CTest for a bounded time on its corpus fuzz/corpus/NAME with
+# its dictionary (a file of fuzz/dict) and its longest input (libFuzzer's
+# -max_len; by default the longest seed), new inputs going to a scratch
+# folder in the build tree, never into the source tree. The options are also
+# written beside the program (NAME.options, one line), from which
+# scripts/fuzz.sh takes them for its longer runs.
 function(glyphix_fuzz name source)
     if(NOT GLYPHIX_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DICT;MAX_LEN" "DEPS" ${ARGN})
     add_executable(${name} ${source})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -45,7 +49,16 @@ function(glyphix_fuzz name source)
     if(NOT DEFINED GLYPHIX_FUZZ_SECONDS)
         set(GLYPHIX_FUZZ_SECONDS 30)
     endif()
+    set(options "")
+    if(ARG_DICT)
+        list(APPEND options "-dict=${PROJECT_SOURCE_DIR}/fuzz/dict/${ARG_DICT}")
+    endif()
+    if(ARG_MAX_LEN)
+        list(APPEND options "-max_len=${ARG_MAX_LEN}")
+    endif()
+    list(JOIN options " " optionLine)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}.options" "${optionLine}\n")
     add_test(NAME ${name}
         COMMAND ${name} -max_total_time=${GLYPHIX_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096
-                "${scratch}" "${corpus}")
+                ${options} "${scratch}" "${corpus}")
 endfunction()

@@ -13,8 +13,10 @@ namespace {
 // arithmetic.
 constexpr int64_t maxBitmapPixels = int64_t(1) << 27;
 
+int64_t bitmapPixelLimit = maxBitmapPixels;
+
 bool allowedSize(int width, int height) {
-    return width > 0 && height > 0 && int64_t(width) * height <= maxBitmapPixels;
+    return width > 0 && height > 0 && int64_t(width) * height <= bitmapPixelLimit;
 }
 
 HBITMAP makeBitmap(uint32_t* pixels, void (*release)(uint32_t*), int width, int height) {
@@ -30,6 +32,10 @@ HBITMAP makeBitmap(uint32_t* pixels, void (*release)(uint32_t*), int width, int 
 }
 
 } // namespace
+
+void gdiSetBitmapPixelLimit(int64_t pixels) {
+    bitmapPixelLimit = pixels > 0 && pixels < maxBitmapPixels ? pixels : maxBitmapPixels;
+}
 
 // The new bitmap's pixels start black. The context only has to be a live one
 // (or null, the screen): every surface has the same 32-bit format.

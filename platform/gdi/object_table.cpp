@@ -69,6 +69,10 @@ void freeObject(GdiObject& o) {
         o.releasePixels(o.pixels);
     else if (o.kind == GdiKind::Bitmap)
         delete[] o.pixels;
+    // Assigning a fresh record would keep the string's memory in the table
+    // (a string takes a short one into the room it has); freed objects hold
+    // none.
+    std::string().swap(o.traceLines);
     uint32_t generation = o.generation;
     o = GdiObject{};
     o.generation = generation;
@@ -187,6 +191,7 @@ void gdiFreeDeviceContext(int index) {
     gdiReleaseObject(dc.bitmap);
     gdiReleaseObject(dc.brush);
     gdiReleaseObject(dc.pen);
+    std::string().swap(dc.traceLines); // as freeObject: no memory left in the table
     uint32_t generation = dc.generation;
     dc = GdiDeviceContext{};
     dc.generation = generation;

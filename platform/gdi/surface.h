@@ -58,5 +58,12 @@ bool gdiDrawsOn(HDC dc, HBITMAP target);
 // context.
 bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
 
+// Lowers the largest bitmap that CreateCompatibleBitmap makes, in pixels
+// (2^27 by default, which is also the most it can be; 0 restores it), for a
+// program that must stay small and quick whatever it draws, such as a fuzz
+// target running many frames a second: larger bitmaps are refused as a
+// bitmap the machine has no memory for would be.
+void gdiSetBitmapPixelLimit(int64_t pixels);
+
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);

@@ -99,10 +99,17 @@ void gdiSetTraceSink(GdiTraceSink sink, void* context) {
     traceContext = context;
     gdiTraceActive = sink != nullptr;
     // A new recording starts clean: nothing held from before is written.
-    for (int i = 0; i < gdiObjectCapacity; ++i)
-        std::string().swap(gdiObjectAt(i).traceLines);
-    for (int i = 0; i < gdiDeviceContextCapacity; ++i)
-        std::string().swap(gdiDeviceContextAt(i).traceLines);
+    // Only live records hold lines; freed ones hold no memory.
+    for (int i = 0; i < gdiObjectCapacity; ++i) {
+        std::string& held = gdiObjectAt(i).traceLines;
+        if (!held.empty())
+            std::string().swap(held);
+    }
+    for (int i = 0; i < gdiDeviceContextCapacity; ++i) {
+        std::string& held = gdiDeviceContextAt(i).traceLines;
+        if (!held.empty())
+            std::string().swap(held);
+    }
 }
 
 void gdiTraceMark(const char* line) {

@@ -31,6 +31,13 @@ size_t findCharacter(std::string_view text, char c, Charset charset) {
     return std::string_view::npos;
 }
 
+bool endsInsideCharacter(std::string_view text) {
+    size_t at = 0;
+    while (at + 1 < text.size())
+        at += characterLength(text, at, Charset::Cp932);
+    return at + 1 == text.size() && isCp932LeadByte(text[at]);
+}
+
 std::string_view trimBlanks(std::string_view text) {
     size_t begin = 0;
     size_t end = text.size();

@@ -24,6 +24,11 @@ size_t characterLength(std::string_view text, size_t at, Charset charset);
 // The first character `c` (an ASCII character) in `text`, or npos.
 size_t findCharacter(std::string_view text, char c, Charset charset);
 
+// Whether code page 932 text ends with the first byte of a two-byte
+// character and not its second: the byte that follows the text would be
+// read as the character's second byte.
+bool endsInsideCharacter(std::string_view text);
+
 // Blanks surround names and values and are removed from them.
 inline bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';

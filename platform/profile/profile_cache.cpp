@@ -13,6 +13,7 @@ namespace {
 
 struct CacheEntry {
     std::string path;     // empty: the entry is free
+    bool looked = false;  // present, id and content come from a look at the disk
     bool present = false; // a readable file was there at the last look
     FileIdentity id{};
     long long verifiedAt = 0; // wall clock: when its bytes were last read from disk
@@ -61,10 +62,18 @@ void dropContent(CacheEntry& entry) {
     entry.content.index = IniIndex();
 }
 
+// Forgetting keeps the watch: it stays valid for the file's name, and
+// closing a watch queue waits for the kernel's grace period (milliseconds),
+// a cost that every write would otherwise pay.
+void forget(CacheEntry& entry) {
+    entry.looked = false;
+    dropContent(entry);
+}
+
 void release(CacheEntry& entry) {
     entry.path.clear();
     entry.watch.stop();
-    dropContent(entry);
+    forget(entry);
 }
 
 // An entry for `path`: the one it has, or the least recently used one.
@@ -121,15 +130,15 @@ void lookAtDisk(Cache& c, CacheEntry& entry, const char* path) {
 
 CachedProfile::CachedProfile(const char* path) : lock_(cache().mutex), file_(nullptr) {
     Cache& c = cache();
-    CacheEntry* found = findEntry(c, path);
-    CacheEntry& entry = entryFor(c, found, path);
+    CacheEntry& entry = entryFor(c, findEntry(c, path), path);
     // The watch is started, or its queue emptied, before the disk is looked
     // at: a change that ends after the look is queued for the next read.
-    bool unchanged = found != nullptr && entry.watch.running() && !entry.watch.mayHaveChanged();
-    if (!unchanged) {
+    bool quiet = entry.watch.running() && !entry.watch.mayHaveChanged();
+    if (!quiet || !entry.looked) {
         if (!entry.watch.running())
             entry.watch.start(path);
         lookAtDisk(c, entry, path);
+        entry.looked = true;
     }
     entry.lastUse = ++c.useCounter;
     if (entry.present)
@@ -140,7 +149,7 @@ void forgetCachedProfile(const char* path) {
     Cache& c = cache();
     std::lock_guard<std::mutex> guard(c.mutex);
     if (CacheEntry* entry = findEntry(c, path))
-        release(*entry);
+        forget(*entry);
 }
 
 unsigned long profileIndexBuilds() {
@@ -155,5 +164,5 @@ void forgetProfileCache() {
     profile::Cache& c = profile::cache();
     std::lock_guard<std::mutex> guard(c.mutex);
     for (profile::CacheEntry& entry : c.entries)
-        profile::release(entry);
+        profile::forget(entry);
 }

@@ -26,12 +26,16 @@ bool hasLineBreak(std::string_view text) {
 // Names and values that would not read back as written are refused rather
 // than written: a line break would start new lines (even new sections), a
 // "]" would end a section name early, a "=" would end a key name early, and
-// a key beginning with "[" or ";" would read as a section or a comment.
+// a key beginning with "[" or ";" would read as a section or a comment. A
+// section name ending in the first byte of a two-byte character would take
+// the closing "]" as its second byte: the header would read as no section,
+// and the keys written under it would join the section before.
 bool isWritableSection(std::string_view name) {
     if (hasLineBreak(name))
         return false;
     name = trimBlanks(name);
-    return !name.empty() && findCharacter(name, ']', Charset::Cp932) == std::string_view::npos;
+    return !name.empty() && findCharacter(name, ']', Charset::Cp932) == std::string_view::npos &&
+           !endsInsideCharacter(name);
 }
 
 bool isWritableKey(std::string_view name) {

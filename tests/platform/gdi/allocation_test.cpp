@@ -1,7 +1,9 @@
 // The frame tick's drawing must not use the heap: only a bitmap's pixel
 // memory is allocated (regions allocate when created, before this is
-// counted). Counts every operator new of this test program.
+// counted); and what a frame takes, it gives back. Counts every operator new
+// and delete of this test program.
 #include "memory_surface.h"
+#include "platform/gdi/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@
 
 namespace {
 std::atomic<long> allocations{0};
-}
+std::atomic<long> releases{0};
+} // namespace
 
 void* operator new(size_t size) {
     ++allocations;
@@ -30,15 +33,19 @@ void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
     return operator new(size, tag);
 }
 void operator delete(void* p) noexcept {
+    releases += p != nullptr;
     std::free(p);
 }
 void operator delete[](void* p) noexcept {
+    releases += p != nullptr;
     std::free(p);
 }
 void operator delete(void* p, size_t) noexcept {
+    releases += p != nullptr;
     std::free(p);
 }
 void operator delete[](void* p, size_t) noexcept {
+    releases += p != nullptr;
     std::free(p);
 }
 
@@ -96,6 +103,44 @@ TEST(Allocation, FrameDrawingAllocatesOnlyTheBitmapPixels) {
 
     DeleteDC(window);
     DeleteObject(region);
+}
+
+void ignoreLine(const char*, void*) {}
+
+long liveAllocations() {
+    return allocations - releases;
+}
+
+// A recorded frame holds its drawing's lines until it is shown (with its
+// bitmap, or with its context when the bitmap could not be made and the
+// context draws on the shared 1 x 1 bitmap); once the frame is given up
+// their memory must be free again, whichever records the next frame takes.
+TEST(Allocation, RecordedFramesGiveBackTheMemoryOfTheirLines) {
+    gdiSetTraceSink(ignoreLine, nullptr);
+    HBITMAP client = CreateCompatibleBitmap(nullptr, 64, 48);
+    HDC window = gdiCreateWindowDC(client, 0, 0);
+    for (bool refusedBitmap : {false, true}) {
+        auto drawOneFrame = [&] {
+            HBITMAP frame = refusedBitmap ? nullptr : CreateCompatibleBitmap(window, 40, 30);
+            HDC memory = CreateCompatibleDC(window);
+            HGDIOBJ old = SelectObject(memory, frame);
+            POINT face[4] = {{0, 0}, {40, 0}, {40, 30}, {0, 30}};
+            for (int i = 0; i < 50; ++i)
+                Polygon(memory, face, 4);
+            BitBlt(window, 3, 4, 40, 30, memory, 0, 0, SRCCOPY);
+            SelectObject(memory, old);
+            DeleteDC(memory);
+            DeleteObject(frame);
+        };
+        drawOneFrame();
+        long settled = liveAllocations();
+        for (int i = 0; i < 200; ++i)
+            drawOneFrame();
+        EXPECT_EQ(liveAllocations(), settled) << (refusedBitmap ? "refused bitmap" : "own bitmap");
+    }
+    gdiDeleteWindowDC(window);
+    DeleteObject(client);
+    gdiSetTraceSink(nullptr, nullptr);
 }
 
 } // namespace

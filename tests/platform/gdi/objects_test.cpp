@@ -77,6 +77,21 @@ TEST(CreateCompatibleBitmap, MakesLongSidesWithinThePixelLimit) {
     DeleteDC(dc);
 }
 
+TEST(CreateCompatibleBitmap, ALoweredPixelLimitRefusesLargerBitmapsUntilItIsRestored) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    gdiSetBitmapPixelLimit(100);
+    HBITMAP atLimit = CreateCompatibleBitmap(dc, 25, 4);
+    EXPECT_NE(atLimit, nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(dc, 101, 1), nullptr);
+    EXPECT_EQ(CreateCompatibleBitmap(dc, 11, 10), nullptr);
+    gdiSetBitmapPixelLimit(0);
+    HBITMAP restored = CreateCompatibleBitmap(dc, 1000, 1000);
+    EXPECT_NE(restored, nullptr);
+    DeleteObject(atLimit);
+    DeleteObject(restored);
+    DeleteDC(dc);
+}
+
 TEST(Handles, DeletedAndForeignHandlesAreRefused) {
     MemorySurface s(4, 4);
     HBRUSH brush = CreateSolidBrush(RGB(255, 0, 0));

@@ -83,15 +83,37 @@ TEST_F(ProfileFolder, MinusFourWrittenUnsignedReadsBackAsMinusFour) {
 
 TEST_F(ProfileFolder, WritesThatWouldNotReadBackAreRefused) {
     const char* const bad[][3] = {
-        {nullptr, "K", "v"}, {"", "K", "v"},     {"S]x", "K", "v"}, {"S\n", "K", "v"},
-        {"S", "", "v"},      {"S", "K=1", "v"},  {"S", "[K", "v"},  {"S", ";K", "v"},
-        {"S", "K\r", "v"},   {"S", "K", "a\nb"}, {"S", "K", "a\r"},
+        {nullptr, "K", "v"},
+        {"", "K", "v"},
+        {"S]x", "K", "v"},
+        {"S\n", "K", "v"},
+        {"S", "", "v"},
+        {"S", "K=1", "v"},
+        {"S", "[K", "v"},
+        {"S", ";K", "v"},
+        {"S", "K\r", "v"},
+        {"S", "K", "a\nb"},
+        {"S", "K", "a\r"},
+        // A section name ending in the first byte of a two-byte character: the
+        // closing "]" would be read as its second byte.
+        {"S\x82", "K", "v"},
+        {"S\xe5 ", "K", "v"},
+        {"\x82\xa0\x82", "K", "v"},
     };
     for (const auto& args : bad) {
         EXPECT_FALSE(WritePrivateProfileStringA(args[0], args[1], args[2], "glyphix.ini"))
             << (args[0] ? args[0] : "(null)") << " / " << args[1] << " / " << args[2];
     }
     EXPECT_FALSE(exists("glyphix.ini"));
+}
+
+// The refused names' neighbours: a whole two-byte character at the end, and
+// a lead byte's value as the second byte of one.
+TEST_F(ProfileFolder, SectionNamesEndingOnAWholeTwoByteCharacterReadBack) {
+    for (const char* name : {"S\x82\xa0", "\x82\x82", "\xe5\x5d"}) {
+        ASSERT_TRUE(WritePrivateProfileStringA(name, "K", name, "glyphix.ini")) << name;
+        EXPECT_EQ(readString(name, "K", "missing"), name);
+    }
 }
 
 } // namespace
