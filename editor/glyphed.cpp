@@ -3,6 +3,7 @@
 #include "editor/editor_look.h"
 #include "editor/glypheda.h"
 #include "editor/glyphedd.h"
+#include "editor/glyphedf.h"
 #include "editor/glyphedh.h"
 #include "editor/shape_preview.h"
 #include "editor/twips.h"
@@ -220,32 +221,35 @@ void GLYPHED::buildFigureFrame() {
 void GLYPHED::buildExtraPanel() {
     const int left = originalWidth + 60;
     auto* previewFrame = new QGroupBox("プレビュー", this);
-    placeInTwips(previewFrame, left, 75, panelWidth - 120, 3060);
-    preview_ = new ShapePreview(twipsToPixels(2640, this), previewFrame);
+    placeInTwips(previewFrame, left, 75, panelWidth - 120, 2760);
+    preview_ = new ShapePreview(twipsToPixels(2340, this), previewFrame);
     preview_->setObjectName("preview");
-    placeAtTwips(preview_, 120, 300);
+    placeAtTwips(preview_, 270, 300);
 
     auto* viewFrame = new QGroupBox("表示", this);
-    placeInTwips(viewFrame, left, 3240, panelWidth - 120, 1560);
-    textAt(viewFrame, "拡大", 150, 390);
+    placeInTwips(viewFrame, left, 2895, panelWidth - 120, 1275);
+    textAt(viewFrame, "拡大", 150, 330);
     zoomList_ = new QComboBox(viewFrame);
     zoomList_->setObjectName("zoom");
     for (int factor : zoomFactors) {
         zoomList_->addItem(QString("×%1").arg(factor));
     }
-    placeInTwips(zoomList_, 900, 330, 1200, 360);
+    placeInTwips(zoomList_, 900, 270, 1200, 360);
     connect(zoomList_, &QComboBox::activated, this, [this](int index) {
         setZoom(zoomFactors[index], QPointF(grid_->width() / 2.0, grid_->height() / 2.0));
     });
     auto* snap = new QCheckBox("グリッドに合わせる", viewFrame);
     snap->setObjectName("snap");
-    placeInTwips(snap, 150, 780, 2500, 300);
+    placeInTwips(snap, 150, 660, 2500, 300);
     connect(snap, &QCheckBox::toggled, this, [this](bool on) { grid_->setSnap(on); });
     auto* numbers = new QCheckBox("ポイント番号", viewFrame);
     numbers->setObjectName("numbers");
     numbers->setChecked(true);
-    placeInTwips(numbers, 150, 1140, 2500, 300);
+    placeInTwips(numbers, 150, 945, 2500, 300);
     connect(numbers, &QCheckBox::toggled, this, [this](bool on) { grid_->setShowNumbers(on); });
+
+    connect(buttonAt(this, "フォントから作成", "fromFont", left, 4230, panelWidth - 120, 570),
+            &QPushButton::clicked, this, [this] { shapeFromFont(); });
 
     QPushButton* undoButton = buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615);
     connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
@@ -380,6 +384,18 @@ void GLYPHED::registerShape() {
     }
     GLYPHEDA window([this](const std::string& name) { return book_.registerShape(name).message; },
                     this);
+    if (window.exec() == QDialog::Accepted) {
+        refreshList();
+        showChosen();
+    }
+}
+
+void GLYPHED::shapeFromFont() {
+    GLYPHEDF window(
+        [this](const std::string& name, const EditShape& shape) {
+            return book_.appendRecord(name, shape).message;
+        },
+        this);
     if (window.exec() == QDialog::Accepted) {
         refreshList();
         showChosen();

@@ -2,7 +2,8 @@
 // with the shape of the chosen one, the editing modes, the record buttons
 // and the save. Beside the original window's area a panel holds what users
 // of outline editors expect besides: the live preview of the shape as the
-// viewer draws it, zoom, snapping to the grid, point numbers, undo and redo.
+// viewer draws it, zoom, snapping to the grid, point numbers, undo and redo,
+// and the way to a new shape from an installed font (GLYPHEDF).
 #pragma once
 
 #include "editor/grid_view.h"
@@ -43,6 +44,7 @@ class GLYPHED : public QWidget {
     void applyRequest(const GridRequest& request);
     void showOutcome(const EditOutcome& outcome);
     void registerShape();
+    void shapeFromFont();
     void deleteRecord();
     void save();
     void undo();

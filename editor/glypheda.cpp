@@ -1,29 +1,12 @@
 #include "editor/glypheda.h"
 
 #include "editor/editor_look.h"
-#include "editor/model/record_name.h"
+#include "editor/name_field.h"
 #include "editor/twips.h"
-#include "viewer/shapes/shape_record.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
-
-namespace {
-
-// Refuses typing beyond 9 bytes of code page 932; everything else the name
-// rules judge when "登録" is pressed, so that their message says what is
-// wrong.
-class NameLengthValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return recordNameLength(input.toStdString()) <= shapeNameBytes ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 GLYPHEDA::GLYPHEDA(std::function<std::string(const std::string&)> tryRegister, QWidget* parent)
     : QDialog(parent), tryRegister_(std::move(tryRegister)) {
@@ -37,7 +20,7 @@ GLYPHEDA::GLYPHEDA(std::function<std::string(const std::string&)> tryRegister, Q
     placeAtTwips(prompt, 300, 150);
     field_ = new QLineEdit(this);
     placeInTwips(field_, 300, 585, 2715, 465);
-    field_->setValidator(new NameLengthValidator(field_));
+    limitToNameBytes(field_);
 
     auto* registerButton = new QPushButton("登録", this);
     placeInTwips(registerButton, 3240, 150, 1215, 420);

@@ -43,7 +43,7 @@ if ! [[ $jobs =~ ^[1-9][0-9]*$ && $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 
 # Slowest first: extra jobs go to the targets that run the fewest inputs a second.
-targets=(fuzz_frame fuzz_profile_ini fuzz_settings_shapes fuzz_gdi fuzz_shape_rules)
+targets=(fuzz_glyph_shape fuzz_frame fuzz_profile_ini fuzz_settings_shapes fuzz_gdi fuzz_shape_rules)
 build=$root/build/sanitize
 mkdir -p "$out"
 out=$(cd "$out" && pwd)

@@ -24,4 +24,11 @@ inline constexpr char notEditable[] = "この図形は形式外のため編集�
 inline constexpr char cannotWriteRecord[] = "この図形は記録出来ません（座標の桁が多過ぎます）";
 inline constexpr char saveFailed[] = "設定の保存が出来ませんでした";
 
+// Shapes from installed fonts.
+inline constexpr char noCharacter[] = "文字を１つ入力して下さい";
+inline constexpr char notInFont[] = "このフォントにはこの文字がありません";
+inline constexpr char noOutline[] = "この文字には形がありません";
+inline constexpr char noShapeFromGlyph[] = "この文字から図形を作れませんでした";
+inline constexpr char outlineTooComplex[] = "この文字の輪郭は複雑過ぎます";
+
 } // namespace editorText

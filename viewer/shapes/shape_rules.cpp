@@ -1,13 +1,12 @@
 #include "viewer/shapes/shape_rules.h"
 
+#include "viewer/shapes/plane_geometry.h"
+
 #include <cstdint>
 
 namespace {
 
-struct Point {
-    int64_t x;
-    int64_t y;
-};
+using Point = PlanePoint;
 
 // One closed figure: the points first to last of the shape, last joined to
 // first.
@@ -31,35 +30,6 @@ Figure figureOf(const ShapeRecord& shape, int contour) {
     return {shape.contourFirst[contour], shape.contourLast[contour]};
 }
 
-// The turn value of a, b, c: positive for a counter-clockwise turn with y
-// upwards, zero when the three points lie on one line.
-int64_t turn(Point a, Point b, Point c) {
-    return (b.x - a.x) * (c.y - b.y) - (c.x - b.x) * (b.y - a.y);
-}
-
-int sign(int64_t v) {
-    return (v > 0) - (v < 0);
-}
-
-// Whether p, known to lie on the line through a and b, lies on the segment.
-bool withinBox(Point a, Point b, Point p) {
-    return (p.x >= a.x || p.x >= b.x) && (p.x <= a.x || p.x <= b.x) && (p.y >= a.y || p.y >= b.y) &&
-           (p.y <= a.y || p.y <= b.y);
-}
-
-// Whether the closed segments ab and cd have any point in common.
-bool segmentsMeet(Point a, Point b, Point c, Point d) {
-    int abc = sign(turn(a, b, c));
-    int abd = sign(turn(a, b, d));
-    int cda = sign(turn(c, d, a));
-    int cdb = sign(turn(c, d, b));
-    if (abc * abd < 0 && cda * cdb < 0) {
-        return true;
-    }
-    return (abc == 0 && withinBox(a, b, c)) || (abd == 0 && withinBox(a, b, d)) ||
-           (cda == 0 && withinBox(c, d, a)) || (cdb == 0 && withinBox(c, d, b));
-}
-
 bool isOuterFigure(const ShapeRecord& shape, int contour) {
     for (int i = 1; i <= 4; ++i) {
         if (shape.header[i] == shape.contourFirst[contour]) {
@@ -71,8 +41,8 @@ bool isOuterFigure(const ShapeRecord& shape, int contour) {
 
 bool hasPointsInLine(const ShapeRecord& shape, Figure figure) {
     for (int i = 0; i < figure.size(); ++i) {
-        if (turn(figurePoint(shape, figure, i), figurePoint(shape, figure, i + 1),
-                 figurePoint(shape, figure, i + 2)) == 0) {
+        if (turnValue(figurePoint(shape, figure, i), figurePoint(shape, figure, i + 1),
+                      figurePoint(shape, figure, i + 2)) == 0) {
             return true;
         }
     }
@@ -109,24 +79,9 @@ bool figuresMeet(const ShapeRecord& shape, Figure one, Figure other) {
     return false;
 }
 
-// Whether p lies inside the figure, p being on none of its edges: a ray from
-// p to the right crosses the outline an odd number of times. Each edge counts
-// when it spans p's height (one end above, the other not) and meets the ray
-// to the right of p, decided exactly in integers.
+// Whether p lies inside the figure, p being on none of its edges.
 bool pointInside(const ShapeRecord& shape, Point p, Figure figure) {
-    bool inside = false;
-    for (int i = 0; i < figure.size(); ++i) {
-        Point a = figurePoint(shape, figure, i);
-        Point b = figurePoint(shape, figure, i + 1);
-        if ((a.y > p.y) == (b.y > p.y)) {
-            continue;
-        }
-        int64_t side = (p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x);
-        if ((b.y > a.y) ? side < 0 : side > 0) {
-            inside = !inside;
-        }
-    }
-    return inside;
+    return pointInsideLine(p, figure.size(), [&](int i) { return figurePoint(shape, figure, i); });
 }
 
 // With no two figures meeting, a figure lies inside another exactly when one
