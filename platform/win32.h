@@ -396,6 +396,7 @@ HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 BOOL GetWindowRect(HWND window, LPRECT rect);
 BOOL GetClientRect(HWND window, LPRECT rect);
+BOOL ClientToScreen(HWND window, LPPOINT point);
 
 // Messages and the message loop.
 struct MSG {

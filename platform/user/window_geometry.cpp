@@ -1,4 +1,5 @@
-// Window and client rectangles: MoveWindow, GetWindowRect, GetClientRect.
+// Window and client rectangles: MoveWindow, GetWindowRect, GetClientRect,
+// ClientToScreen.
 #include "platform/user/window_geometry.h"
 #include "platform/user/presenter.h"
 #include "platform/user/window_buffer.h"
@@ -148,5 +149,15 @@ BOOL GetClientRect(HWND handle, LPRECT rect) {
         return FALSE;
     }
     *rect = RECT{0, 0, clientWidth(*window), clientHeight(*window)};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND handle, LPPOINT point) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || point == nullptr) {
+        return FALSE;
+    }
+    point->x += window->clientRect.left;
+    point->y += window->clientRect.top;
     return TRUE;
 }

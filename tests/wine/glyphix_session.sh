@@ -7,7 +7,8 @@
 # rectangle, stopped; Alt+Space opens the window's own system menu, whose
 # 描画開始(&I) starts the animation and メニューの表示(&D) shows the menu bar,
 # whose 背景(&B) and view "50" change the options; Alt+F4 closes it, and the
-# file then holds the eight run-time keys. The stand-in Ctl3D32.Dll beside
+# file then holds the eight run-time keys. A second run shows the desktop
+# behind its client area. The stand-in Ctl3D32.Dll beside
 # the program is loaded, registered, switched on and unregistered; in a
 # second run, with the stand-in only in the current folder, it is never
 # loaded.
@@ -97,9 +98,24 @@ calls=$(tr -d '\r' <"$work/program/ctl3d-calls.txt" | paste -sd,)
 [ "$calls" = "load,register program,subclass program,unregister program,unload" ] ||
     fail "the stand-in beside the program noted '$calls'"
 
-# The stand-in only in the current folder: never loaded.
+# The colours of a block in the middle of the client area.
+middle_colours() {
+    local w h x y
+    IFS='x+' read -r w h x y <<<"$(client_geometry)"
+    import -window root -crop "40x40+$((x + w / 2 - 20))+$((y + h / 2 - 20))" -depth 8 txt:- |
+        tail -n +2 | awk '{print $3}' | sort -u | paste -sd,
+}
+shows_the_desktop() { [ "$(middle_colours)" = "#806040" ]; }
+
+# The second run starts with the desktop as background (BKMODE=0, chosen in
+# the first): with the animation stopped its client area shows the desktop
+# that lay behind it, here one colour. The stand-in is only in the current
+# folder: never loaded.
+xsetroot -solid '#806040'
 mv "$work/program/Ctl3D32.Dll" "$work/current/Ctl3D32.Dll"
 start_glyphix
+wait_for 10 shows_the_desktop ||
+    fail "the client area shows $(middle_colours), not the desktop's #806040"
 close_glyphix
 [ ! -e "$work/current/ctl3d-calls.txt" ] ||
     fail "the stand-in in the current folder was loaded: $(cat "$work/current/ctl3d-calls.txt")"

@@ -7,9 +7,14 @@
 
 namespace {
 
-// The desktop as it looks before the window appears: the window is hidden,
-// so its device context reads the screen, and the block starts at the
-// screen pixel behind the client origin.
+// The desktop as it looks before the window appears, as large as the screen:
+// snapshot pixel (0, 0) is the screen pixel behind the client origin of the
+// still hidden window at its creation place. It is read through the screen's
+// own context at that point rather than through the hidden window's context:
+// a system that composes the screen from window surfaces gives a hidden
+// window's context nothing of the desktop to read, while the screen's context
+// reads it everywhere, with the same alignment. windowDC is still obtained
+// here and held until destruction.
 void takeDesktopSnapshot(HWND window) {
     scene.windowDC = GetDC(window);
     scene.clientWidth = GetDeviceCaps(scene.windowDC, HORZRES);
@@ -19,8 +24,12 @@ void takeDesktopSnapshot(HWND window) {
     scene.snapshotDC = CreateCompatibleDC(scene.windowDC);
     // The bitmap stays selected for the window's whole life.
     SelectObject(scene.snapshotDC, scene.snapshotBitmap);
-    BitBlt(scene.snapshotDC, 0, 0, scene.clientWidth, scene.clientHeight, scene.windowDC, 0, 0,
-           SRCCOPY);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window, &clientOrigin);
+    HDC screen = GetDC(nullptr);
+    BitBlt(scene.snapshotDC, 0, 0, scene.clientWidth, scene.clientHeight, screen, clientOrigin.x,
+           clientOrigin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
 }
 
 void readClientSize(HWND window) {
