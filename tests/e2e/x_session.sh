@@ -37,6 +37,8 @@ wait_for() {
 start_x_session() {
     local dir=$1 screen=${2:-1024x768x24}
     shift $(($# < 2 ? $# : 2))
+    # Emptied first: the background job opens the file only once it runs.
+    : >"$dir/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp "$@" 3>"$dir/display" \
         2>"$dir/xvfb.log" &
     pids+=($!)
