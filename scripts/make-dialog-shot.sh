@@ -7,14 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 glyphix=$(realpath "${1:-build/default/programs/glyphix/glyphix}")
 out=$(realpath docs)/settings-dialog.png
-work=$(mktemp -d)
 source tests/e2e/x_session.sh
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work"
+begin_x_session
 
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\n'
-xdotool mousemove --window "$window" 100 100 click 3
-sleep 1
+open_system_menu 100 100
 xdotool key s s Return # 設定(&S), after the size entry's S
 dialog=$(xdotool search --sync --onlyvisible --name '^GLYPHIXの設定$' | head -1)
 sleep 1

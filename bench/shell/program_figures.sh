@@ -10,10 +10,8 @@
 set -euo pipefail
 build=${1:-build/default}
 glyphix=$build/programs/glyphix/glyphix
-work=$(mktemp -d)
 source "$(dirname "$0")/../../tests/e2e/x_session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work"
+begin_x_session
 xsetroot -solid '#808080'
 export XDG_RUNTIME_DIR="$work"
 XDG_CONFIG_HOME="$work/config" "$build/bench/shell/bench_present" 2>/dev/null | grep '^BM_'
@@ -29,8 +27,7 @@ measure() {
         'BEGIN {printf "%s: %.3f %% of a core\n", what, ns / 1e8}'
 }
 measure "whole program, timer stopped"
-xdotool mousemove --window "$window" 300 200 click 3
-sleep 1
+open_system_menu 300 200
 xdotool key i # 描画開始(&I)
 sleep 1
 measure "whole program, default scene running"

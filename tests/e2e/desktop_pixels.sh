@@ -14,10 +14,8 @@ here=$(dirname "$0")
 
 # check SCREEN [Xvfb options]: both ratios on one X server.
 check() {
-    work=$(mktemp -d)
     source "$here/x_session.sh"
-    trap 'end_session; rm -rf "$work"' EXIT
-    start_x_session "$work" "$@"
+    begin_x_session "$@"
     local name="$*"
     convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
     shows_snapshot() {

@@ -10,19 +10,14 @@ set -euo pipefail
 glyphed=$1
 render=$2
 shapes=$3
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/glyphed_session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work" 1280x800x24
+begin_x_session 1280x800x24
 cd "$work"
+write_start_file "$work"
 
 # The editor's own font, IPA P Gothic, is the window's default.
 family=IPAPGothic
-square="SQ,4,1,1,0,0,0,1,1,4$(printf ',0%.0s' {1..24}),-60,-30,-20,-30,-20,10,-60,10"
-viewer=$'[GLYPHIX]\r\nOPTIONA1=2\r\nOPTIONN=1\r\nVIEW=0\r\n\r\n'
-mkdir -p config/glyphix
-printf '%s[MOJI ZAHYO]\r\nZAHYO1=%s\r\n' "$viewer" "$square" >config/glyphix/glyphix.ini
 
 glyph_keys U56FD # 国
 start_glyphed "$work"
@@ -52,5 +47,5 @@ end_glyphed "$work"
 # What glyph-shapes makes for the character, as the editor's second record.
 XDG_RUNTIME_DIR="$work" "$shapes" --family "$family" --chars 国 --ini made.ini
 made=$(grep -a '^ZAHYO1=' made.ini | cut -d= -f2- | tr -d '\r')
-expect_saved "$work" "$viewer" "$square" "$made"
+expect_saved "$work" "$viewer_keys" "$square" "$made"
 echo "editor font session passed"

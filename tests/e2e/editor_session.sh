@@ -9,17 +9,11 @@
 set -euo pipefail
 glyphed=$1
 render=$2
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/glyphed_session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work" 1280x800x24
+begin_x_session 1280x800x24
 cd "$work"
-
-square="SQ,4,1,1,0,0,0,1,1,4$(printf ',0%.0s' {1..24}),-60,-30,-20,-30,-20,10,-60,10"
-viewer=$'[GLYPHIX]\r\nOPTIONA1=2\r\nOPTIONN=1\r\nVIEW=0\r\n\r\n'
-mkdir -p config/glyphix
-printf '%s[MOJI ZAHYO]\r\nZAHYO1=%s\r\n' "$viewer" "$square" >config/glyphix/glyphix.ini
+write_start_file "$work"
 
 name_keys=(U3055 U3093 U304B U304F) # さ ん か く
 glyph_keys "${name_keys[@]}"
@@ -53,5 +47,5 @@ end_glyphed "$work"
 
 name=$(printf '\x82\xb3\x82\xf1\x82\xa9\x82\xad')
 expected="$name,7,1,1,5,0,0,2,1,4,5,7$(printf ',0%.0s' {1..22}),-60,-30,-20,-30,-20,10,-60,10,20,-20,60,-20,40,20"
-expect_saved "$work" "$viewer" "$square" "$expected"
+expect_saved "$work" "$viewer_keys" "$square" "$expected"
 echo "editor session passed"

@@ -1,6 +1,8 @@
 # Sourced by the editor's end-to-end scripts, after x_session.sh: GLYPHED
 # started on a file of its own, and the mouse and keyboard on its windows.
 #
+#   write_start_file DIR           DIR/config/glyphix/glyphix.ini: the viewer's
+#                                  section $viewer_keys and one record, $square
 #   glyph_keys KEYSYM...           gives characters (U3055, ...) keys of their own
 #   start_glyphed DIR              GLYPHED on DIR/config/glyphix/glyphix.ini
 #   client X Y                     the mouse to a client pixel of the main window
@@ -10,6 +12,15 @@
 #   expect_saved DIR VIEWER RECORD...
 #                                  the file holds exactly the viewer's section and
 #                                  the records, and glyphix-render draws them
+
+# The file the editor's sessions start on.
+square="SQ,4,1,1,0,0,0,1,1,4$(printf ',0%.0s' {1..24}),-60,-30,-20,-30,-20,10,-60,10"
+viewer_keys=$'[GLYPHIX]\r\nOPTIONA1=2\r\nOPTIONN=1\r\nVIEW=0\r\n\r\n'
+write_start_file() {
+    mkdir -p "$1/config/glyphix"
+    printf '%s[MOJI ZAHYO]\r\nZAHYO1=%s\r\n' "$viewer_keys" "$square" \
+        >"$1/config/glyphix/glyphix.ini"
+}
 
 # The characters get keys of their own before the editor starts: xdotool
 # would otherwise map each one to a spare key just before pressing it, and a

@@ -9,14 +9,11 @@
 # Usage: settings_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work"
+begin_x_session
 
 # The window lies clear of the dialog, which opens at the screen's top left.
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n'
-changes() { changes_in "$window"; }
 shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 present() { [ -n "$(shown "$1")" ]; }
 gone() { [ -z "$(shown "$1")" ]; }
@@ -25,8 +22,7 @@ boxName='^GLYPHIX$'
 
 # The system menu from a right click in the window, an entry by its mnemonic.
 system_menu() {
-    xdotool mousemove --window "$window" 100 100 click 3
-    wait_for 10 menu_open || fail "the system menu did not open"
+    open_system_menu 100 100
     xdotool key "$@"
 }
 
@@ -56,8 +52,7 @@ xdotool key Right Right Right Right
 wait_for 10 changes || fail "the animation behind the dialog did not take the new step"
 xdotool key Return # OK, the default button
 wait_for 20 gone "$dialogName" || fail "OK did not close the dialog"
-value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
-[ "$(value STEPRAG)" = 4 ] || fail "STEPRAG is '$(value STEPRAG)' after OK"
+[ "$(ini_value STEPRAG)" = 4 ] || fail "STEPRAG is '$(ini_value STEPRAG)' after OK"
 wait_for 10 changes || fail "the animation stopped after OK"
 
 open_settings
@@ -78,10 +73,10 @@ wait "$viewer" || fail "the viewer ended with $?"
 # OK wrote the 30 dialog keys; Cancel nothing; the run-time keys at the end.
 for key in OPTIONA1 OPTIONA9 OPTIONC1 OPTIONC9 OPTIONN OPTIONP STEPRAG HABA HABAJIDO SIZES SIZE \
     SIZEY SIZEIDO COLOR COLORS TIMER VIEW SCREEN_L; do
-    [ -n "$(value $key)" ] || fail "$key is missing"
+    [ -n "$(ini_value $key)" ] || fail "$key is missing"
 done
-[ "$(value STEPRAG)" = 4 ] || fail "STEPRAG is '$(value STEPRAG)'"
-[ "$(value OPTIONA1)" = 22 ] || fail "OPTIONA1 is '$(value OPTIONA1)': Cancel wrote"
-[ "$(value OPTIONP)" = 1 ] || fail "OPTIONP is '$(value OPTIONP)'"
-[ "$(value SCREEN_L)" = 620 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
+[ "$(ini_value STEPRAG)" = 4 ] || fail "STEPRAG is '$(ini_value STEPRAG)'"
+[ "$(ini_value OPTIONA1)" = 22 ] || fail "OPTIONA1 is '$(ini_value OPTIONA1)': Cancel wrote"
+[ "$(ini_value OPTIONP)" = 1 ] || fail "OPTIONP is '$(ini_value OPTIONP)'"
+[ "$(ini_value SCREEN_L)" = 620 ] || fail "SCREEN_L is '$(ini_value SCREEN_L)'"
 echo "settings session passed"

@@ -8,34 +8,26 @@
 # Usage: viewer_session.sh GLYPHIX_BINARY
 set -euo pipefail
 glyphix=$1
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-trap 'end_session; rm -rf "$work"' EXIT
-start_x_session "$work"
+begin_x_session
 
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
-changes() { changes_in "$window"; }
-
-open_system_menu() {
-    xdotool mousemove --window "$window" 400 300 click 3
-    wait_for 10 menu_open || fail "the system menu did not open"
-}
 
 # Stopped at start: the client area stays as it is.
 sleep 0.5
 ! changes || fail "the picture moves before the animation is started"
 
-open_system_menu
+open_system_menu 400 300
 xdotool key i # 描画開始(&I)
 wait_for 10 menu_closed || fail "the system menu did not close"
 wait_for 10 changes || fail "the animation did not start"
 
-open_system_menu
+open_system_menu 400 300
 wait_for 10 changes || fail "the animation stopped behind the open menu"
 xdotool key Escape
 wait_for 10 menu_closed || fail "the menu did not close on Escape"
 
-open_system_menu
+open_system_menu 400 300
 xdotool key d # メニューの表示(&D)
 wait_for 10 menu_closed || fail "the system menu did not close"
 xdotool key alt+o
@@ -51,12 +43,12 @@ wait_for 10 changes || fail "the animation stopped"
 # The system menu's move and size are the window manager's keyboard move and
 # size: arrow keys, then Return. Two entries share the mnemonic S, so it
 # only marks the first, as on Windows.
-open_system_menu
+open_system_menu 400 300
 xdotool key m # 移動(&M)
 wait_for 10 menu_closed || fail "the system menu did not close for the move"
 sleep 0.5
 xdotool key Right Right Return
-open_system_menu
+open_system_menu 400 300
 xdotool key s Return # サイズ変更(&S)
 wait_for 10 menu_closed || fail "the system menu did not close for the size"
 sleep 0.5
@@ -67,14 +59,13 @@ xdotool key alt+F4
 wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"
 wait "$viewer" || fail "the viewer ended with $?"
 
-value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
-[ "$(value VIEW)" = 5 ] || fail "VIEW is '$(value VIEW)'"
-[ "$(value BKMODE)" = 0 ] || fail "BKMODE is '$(value BKMODE)'"
-[ "$(value ZANZOU)" = 0 ] || fail "ZANZOU is '$(value ZANZOU)'"
-[ "$(value KAITEN)" = 0 ] || fail "KAITEN is '$(value KAITEN)'"
+[ "$(ini_value VIEW)" = 5 ] || fail "VIEW is '$(ini_value VIEW)'"
+[ "$(ini_value BKMODE)" = 0 ] || fail "BKMODE is '$(ini_value BKMODE)'"
+[ "$(ini_value ZANZOU)" = 0 ] || fail "ZANZOU is '$(ini_value ZANZOU)'"
+[ "$(ini_value KAITEN)" = 0 ] || fail "KAITEN is '$(ini_value KAITEN)'"
 # Moved and widened to the right: the left edge and the width grew.
-[ "$(value SCREEN_L)" -gt 60 ] || fail "SCREEN_L is '$(value SCREEN_L)'"
-[ "$(value SCREEN_T)" = 40 ] || fail "SCREEN_T is '$(value SCREEN_T)'"
-[ "$(value SCREEN_W)" -gt 480 ] || fail "SCREEN_W is '$(value SCREEN_W)'"
-[ "$(value SCREEN_H)" = 360 ] || fail "SCREEN_H is '$(value SCREEN_H)'"
+[ "$(ini_value SCREEN_L)" -gt 60 ] || fail "SCREEN_L is '$(ini_value SCREEN_L)'"
+[ "$(ini_value SCREEN_T)" = 40 ] || fail "SCREEN_T is '$(ini_value SCREEN_T)'"
+[ "$(ini_value SCREEN_W)" -gt 480 ] || fail "SCREEN_W is '$(ini_value SCREEN_W)'"
+[ "$(ini_value SCREEN_H)" = 360 ] || fail "SCREEN_H is '$(ini_value SCREEN_H)'"
 echo "viewer session passed"

@@ -3,6 +3,9 @@
 # start ended when the script ends, a bounded wait for conditions, and the
 # viewer started on an INI file of its own.
 #
+#   begin_x_session [WIDTHxHEIGHTxDEPTH [Xvfb option...]]
+#                                   $work a new folder, removed at exit; the
+#                                   X session in it
 #   start_x_session DIR [WIDTHxHEIGHTxDEPTH [Xvfb option...]]
 #                                   logs and the display number go to DIR
 #   pids+=($!)                      ends a process at exit
@@ -10,7 +13,11 @@
 #   fail MESSAGE
 #   start_viewer GLYPHIX INI        glyphix on a file of $work holding INI:
 #                                   $ini, $viewer its process, $window its window
+#   ini_value KEY                   the value of KEY in $ini
 #   client_geometry                 $window's client area as WxH+X+Y
+#   changes [WINDOW]                whether $window's picture changes
+#   open_system_menu X Y            a right click at $window's client pixel
+#                                   (X, Y), until the system menu is open
 #   menu_open, menu_closed          whether a menu of $viewer is open
 
 pids=()
@@ -52,6 +59,14 @@ start_x_session() {
     wait_for 20 test -e "$dir/openbox-ready" || fail "openbox did not start"
 }
 
+# A session in a new folder $work, which goes with everything started when
+# the script ends.
+begin_x_session() {
+    work=$(mktemp -d)
+    trap 'end_session; rm -rf "$work"' EXIT
+    start_x_session "$work" "$@"
+}
+
 # Starts viewer $1 on an INI file holding $2, in a folder of $work of its
 # own where the bare name "glyphix.ini" finds it; sets ini, viewer and window.
 start_viewer() {
@@ -64,6 +79,8 @@ start_viewer() {
     window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
     [ -n "$window" ] || fail "no viewer window"
 }
+
+ini_value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 
 # Window $1's client area (of $window by default) as ImageMagick's WxH+X+Y.
 client_geometry() {
@@ -79,11 +96,12 @@ shot_of() {
     import -window root -crop "$((width / 2))x${geometry#*x}" "$work/$2.png"
 }
 differs() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" != 0 ]; }
-# Whether window $1's picture changes within 0.3 seconds.
-changes_in() {
-    shot_of "$1" a
+# Whether window $1's (by default $window's) picture changes within 0.3
+# seconds.
+changes() {
+    shot_of "${1:-$window}" a
     sleep 0.3
-    shot_of "$1" b
+    shot_of "${1:-$window}" b
     differs a b
 }
 
@@ -101,3 +119,9 @@ open_menus() {
 }
 menu_open() { [ "$(open_menus)" -gt 0 ]; }
 menu_closed() { [ "$(open_menus)" -eq 0 ]; }
+
+# The system menu is the window's context menu.
+open_system_menu() {
+    xdotool mousemove --window "$window" "$1" "$2" click 3
+    wait_for 10 menu_open || fail "the system menu did not open"
+}

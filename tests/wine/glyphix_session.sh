@@ -78,21 +78,20 @@ printf '[GLYPHIX]\r\nSCREEN_L=100\r\nSCREEN_T=80\r\nSCREEN_W=480\r\nSCREEN_H=360
 start_glyphix
 placed_at 100 80 480 360 || fail "the client area $(client_geometry) is not in the saved rectangle"
 sleep 0.5
-! changes_in "$window" || fail "the picture moves before the animation is started"
+! changes || fail "the picture moves before the animation is started"
 
 choose_in_menu alt+space i # 描画開始(&I)
-wait_for 10 changes_in "$window" || fail "the animation did not start"
+wait_for 10 changes || fail "the animation did not start"
 choose_in_menu alt+space d # メニューの表示(&D)
 choose_in_menu alt+o b     # 背景(&B): the desktop instead of black
 choose_in_menu alt+v Down Down Down Down Return # "10" is highlighted first: 50
-wait_for 10 changes_in "$window" || fail "the animation stopped"
+wait_for 10 changes || fail "the animation stopped"
 close_glyphix
 
-value() { grep -a "^$1=" "$ini" | tr -d '\r' | cut -d= -f2; }
 for key_value in VIEW=5 BKMODE=0 ZANZOU=0 KAITEN=0 SCREEN_L=100 SCREEN_T=80 SCREEN_W=480 \
     SCREEN_H=360; do
-    [ "$(value "${key_value%=*}")" = "${key_value#*=}" ] ||
-        fail "${key_value%=*} is '$(value "${key_value%=*}")', not ${key_value#*=}"
+    [ "$(ini_value "${key_value%=*}")" = "${key_value#*=}" ] ||
+        fail "${key_value%=*} is '$(ini_value "${key_value%=*}")', not ${key_value#*=}"
 done
 calls=$(tr -d '\r' <"$work/program/ctl3d-calls.txt" | paste -sd,)
 [ "$calls" = "load,register program,subclass program,unregister program,unload" ] ||
