@@ -1,6 +1,7 @@
 #include "platform/qt/qt_controls.h"
 
 #include "platform/qt/device_pixels.h"
+#include "platform/qt/picture_image.h"
 #include "platform/user/dialog_system.h"
 
 #include <QAbstractItemView>
@@ -247,14 +248,8 @@ class ControlScrollBar : public QScrollBar {
 // The icon at the size of the control in device pixels, each picture pixel
 // a block of whole pixels where the size allows.
 QPixmap iconPixmap(const PictureResource& picture, const QSize& size, qreal ratio) {
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            image.setPixel(x, y, picturePixel(picture, x, y));
-        }
-    }
-    QPixmap pixmap =
-        QPixmap::fromImage(image.scaled(size * ratio, Qt::KeepAspectRatio, Qt::FastTransformation));
+    QPixmap pixmap = QPixmap::fromImage(
+        pictureImage(picture).scaled(size * ratio, Qt::KeepAspectRatio, Qt::FastTransformation));
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/qt/device_pixels.h"
+#include "platform/qt/picture_image.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/x11_connection.h"
 #include "platform/user/picture_resources.h"
@@ -27,13 +28,7 @@ QCursor cursorOf(HCURSOR cursor) {
     if (picture == nullptr) {
         return QCursor(Qt::ArrowCursor);
     }
-    QImage image(picture->width, picture->height, QImage::Format_ARGB32);
-    for (int y = 0; y < picture->height; ++y) {
-        for (int x = 0; x < picture->width; ++x) {
-            image.setPixel(x, y, picturePixel(*picture, x, y));
-        }
-    }
-    return QCursor(QPixmap::fromImage(image), picture->hotX, picture->hotY);
+    return QCursor(QPixmap::fromImage(pictureImage(*picture)), picture->hotX, picture->hotY);
 }
 
 qreal ratioOf(const QWidget* widget) {
