@@ -1,4 +1,5 @@
 #include "platform/user/dialog_resources.h"
+#include "platform/user/resource_names.h"
 
 namespace {
 
@@ -13,14 +14,5 @@ void setDialogResources(const DialogResource* table, int count) {
 }
 
 const DialogResource* findDialogResource(LPCSTR name) {
-    if (name == nullptr || IS_INTRESOURCE(name)) {
-        return nullptr;
-    }
-    // As in Windows: resource names compare without regard to case.
-    for (int i = 0; i < dialogTableSize; ++i) {
-        if (lstrcmpiA(dialogTable[i].name, name) == 0) {
-            return &dialogTable[i];
-        }
-    }
-    return nullptr;
+    return findNamedResource(dialogTable, dialogTableSize, name);
 }

@@ -1,24 +1,12 @@
 // LoadMenuA over the registered menu resources.
 #include "platform/user/menu_resources.h"
 #include "platform/user/menu_store.h"
+#include "platform/user/resource_names.h"
 
 namespace {
 
 const MenuResource* menuTable = nullptr;
 int menuTableSize = 0;
-
-const MenuResource* findResource(LPCSTR name) {
-    if (name == nullptr || IS_INTRESOURCE(name)) {
-        return nullptr;
-    }
-    // As in Windows: resource names compare without regard to case.
-    for (int i = 0; i < menuTableSize; ++i) {
-        if (lstrcmpiA(menuTable[i].name, name) == 0) {
-            return &menuTable[i];
-        }
-    }
-    return nullptr;
-}
 
 // Appends the items of one level, from `next` up to the one marked MF_END,
 // to `menu`; false for a template that ends too early.
@@ -56,7 +44,7 @@ void setMenuResources(const MenuResource* table, int count) {
 // The process has one module, so every instance handle names the same
 // resources.
 HMENU LoadMenuA(HINSTANCE /*instance*/, LPCSTR menuName) {
-    const MenuResource* resource = findResource(menuName);
+    const MenuResource* resource = findNamedResource(menuTable, menuTableSize, menuName);
     if (resource == nullptr) {
         return nullptr;
     }

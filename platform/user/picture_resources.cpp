@@ -1,6 +1,7 @@
 // LoadCursorA and LoadIconA: the system's arrow and application icon, and
 // the program's own pictures by name or number.
 #include "platform/user/picture_resources.h"
+#include "platform/user/resource_names.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ PictureTable icons{};
 constexpr uintptr_t systemBase = 0x10000;
 constexpr uintptr_t programBase = 0x20000;
 
+// A picture is known by its name or its number.
 const PictureResource* findPicture(const PictureTable& table, LPCSTR name) {
+    if (!IS_INTRESOURCE(name)) {
+        return findNamedResource(table.entries, table.count, name);
+    }
     for (int i = 0; i < table.count; ++i) {
-        const PictureResource& entry = table.entries[i];
-        bool matches = IS_INTRESOURCE(name)
-                           ? entry.id == static_cast<UINT>(reinterpret_cast<uintptr_t>(name))
-                           : entry.name != nullptr && lstrcmpiA(entry.name, name) == 0;
-        if (matches) {
-            return &entry;
+        if (table.entries[i].id == static_cast<UINT>(reinterpret_cast<uintptr_t>(name))) {
+            return &table.entries[i];
         }
     }
     return nullptr;
