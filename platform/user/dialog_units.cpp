@@ -30,10 +30,6 @@ void userSetScreenDpi(int dpi) {
     screenDpi = std::clamp(dpi, 48, 960);
 }
 
-int userScreenDpi() {
-    return screenDpi;
-}
-
 RECT dialogUnitsToPixels(const RECT& units) {
     return RECT{mulDiv(units.left, baseUnitX(), 4), mulDiv(units.top, baseUnitY(), 8),
                 mulDiv(units.right, baseUnitX(), 4), mulDiv(units.bottom, baseUnitY(), 8)};

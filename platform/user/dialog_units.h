@@ -9,7 +9,6 @@
 
 // The screen's dots per inch in device pixels (96 until the presenter tells).
 void userSetScreenDpi(int dpi);
-int userScreenDpi();
 
 // A rectangle in dialog units as device pixels (MapDialogRect).
 RECT dialogUnitsToPixels(const RECT& units);

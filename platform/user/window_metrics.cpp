@@ -30,11 +30,6 @@ void userSetFrameMetrics(const NonClientInsets& captionedFrame, int height) {
     learnedMenuBarHeight = std::clamp(height, 1, 200);
 }
 
-void userResetFrameMetrics() {
-    learned = false;
-    learnedMenuBarHeight = menuBarHeight;
-}
-
 NonClientInsets frameInsetsForStyle(DWORD style) {
     if (learned && (style & WS_CAPTION) == WS_CAPTION && (style & WS_THICKFRAME)) {
         return learnedFrame;

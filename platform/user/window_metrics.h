@@ -33,5 +33,3 @@ int currentMenuBarHeight();
 // What the presenter has learnt of the window system: the frame it puts
 // around a captioned, sizable window and the height of its menu bar.
 void userSetFrameMetrics(const NonClientInsets& captionedFrame, int menuBarHeight);
-// Back to the usual Windows sizes (tests).
-void userResetFrameMetrics();
