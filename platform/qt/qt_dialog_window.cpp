@@ -153,9 +153,7 @@ void DialogWindow::reportPlacement() {
 void DialogWindow::closeEvent(QCloseEvent* event) {
     // The close box is the program's: its answer comes as IDCANCEL.
     event->ignore();
-    if (IsWindowEnabled(dialog_)) {
-        userSystemRequestsClose(dialog_);
-    }
+    userSystemRequestsClose(dialog_);
 }
 
 void DialogWindow::moveEvent(QMoveEvent* event) {

@@ -3,6 +3,7 @@
 #include "platform/user/window_system.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_geometry.h"
+#include "platform/user/window_state.h"
 
 namespace {
 
@@ -87,15 +88,25 @@ void userSystemExposed(HWND handle, const RECT& area) {
     InvalidateRect(handle, &area, TRUE);
 }
 
+// As in Windows: a disabled window (a dialog's owner while the dialog runs,
+// a dialog under its message box) takes none of the user's input, its close
+// box included.
 void userSystemRequestsClose(HWND handle) {
-    PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (takesInput(handle)) {
+        PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
 }
 
 void userSystemKey(HWND handle, UINT message, WPARAM key, bool alt) {
-    PostMessageA(handle, message, key, keyData(alt));
+    if (takesInput(handle)) {
+        PostMessageA(handle, message, key, keyData(alt));
+    }
 }
 
 void userSystemContextMenu(HWND handle, int x, int y, bool fromKeyboard) {
+    if (!takesInput(handle)) {
+        return;
+    }
     // As in Windows: a context menu asked for from the keyboard has the
     // point (-1, -1).
     LPARAM point = fromKeyboard ? static_cast<LPARAM>(-1) : MAKELPARAM(x, y);

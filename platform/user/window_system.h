@@ -2,7 +2,8 @@
 // sizes made by the user or the window manager, state changes, uncovered
 // parts, input, and the life of pop-up menus. The presenter calls these only
 // from inside its hooks (presenter.h), so every message they cause reaches
-// its window procedure in turn.
+// its window procedure in turn. The user's input (a close request, keys, the
+// context menu) never reaches a disabled window.
 #pragma once
 
 #include "platform/user/window_metrics.h"

@@ -1,6 +1,7 @@
 // What reaches the screen: a shown window's drawing is presented as the box
 // it covered when its context is released; a hidden window's is not; system
-// placements reach the procedure as WM_SIZE and WM_MOVE.
+// placements reach the procedure as WM_SIZE and WM_MOVE; a disabled window
+// takes none of the user's input.
 #include "platform/user/window_surface.h"
 #include "platform/user/window_system.h"
 #include "platform/win32.h"
@@ -100,6 +101,22 @@ TEST_F(Presenting, SystemPlacementsReachTheProcedure) {
     // Uncovered by the window system: that part is painted again.
     userSystemExposed(window, RECT{0, 0, 10, 10});
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
+// While a window is disabled (the owner of a running dialog) its close box,
+// its keys and its context menu do nothing; enabled again, they work.
+TEST_F(Presenting, ADisabledWindowTakesNoInputFromTheWindowSystem) {
+    EnableWindow(window, FALSE);
+    userSystemRequestsClose(window);
+    userSystemKey(window, WM_SYSKEYDOWN, VK_F4, true);
+    userSystemContextMenu(window, 10, 10, false);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, window, 0, 0, PM_REMOVE));
+    EnableWindow(window, TRUE);
+    userSystemRequestsClose(window);
+    ASSERT_TRUE(PeekMessageA(&msg, window, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_SYSCOMMAND));
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(SC_CLOSE));
 }
 
 // Memory that a presenter shares with its window system, handed out and
