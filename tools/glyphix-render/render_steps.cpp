@@ -2,12 +2,11 @@
 
 #include "tools/glyphix-render/render_window.h"
 #include "viewer/settings/settings.h"
+#include "viewer/shell/shell_state.h"
 
 #include <cstdio>
 
 namespace {
-
-constexpr WPARAM frameTimerId = 100;
 
 // START + n x STEP on the 32-bit millisecond counter, which wraps.
 DWORD tickTime(uint32_t start, uint32_t step, uint32_t n) {

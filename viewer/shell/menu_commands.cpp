@@ -62,9 +62,8 @@ void openSettings(HWND window) {
     loadSlotShapes();
     layoutScene();
     if (shellState.timerRunning != 0) {
-        KillTimer(window, frameTimerId);
-        shellState.timerRunning = static_cast<uint32_t>(
-            SetTimer(window, frameTimerId, static_cast<UINT>(settings.timerInterval), nullptr));
+        stopTimer(window);
+        startTimer(window);
     }
 }
 
