@@ -1,6 +1,7 @@
 // An index of a profile file's text: every section and, per section, every
-// key with the offsets of its name and value, built in one pass so that a
-// look-up compares hashes instead of scanning the text again.
+// key with the offsets of its name and value, built in one pass, with hash
+// tables of the names, so that a look-up costs a few comparisons however
+// many sections and keys the file has.
 #pragma once
 
 #include "platform/profile/ini_text.h"
@@ -62,10 +63,19 @@ class IniIndex {
     }
 
   private:
+    void buildTables();
+    uint32_t sectionIndexOf(const IniSection& section) const {
+        return static_cast<uint32_t>(&section - sections_.data());
+    }
+
     std::string_view text_;
     Charset charset_ = Charset::Cp932;
     std::vector<IniSection> sections_;
     std::vector<IniKey> keys_;
+    // Open addressing, a power of two in size: 0 is a free slot, n the
+    // section or key n - 1, only the first of each name (per section for keys).
+    std::vector<uint32_t> sectionSlots_;
+    std::vector<uint32_t> keySlots_;
 };
 
 } // namespace profile

@@ -1,5 +1,6 @@
 #include "platform/profile/ini_text.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace profile {
@@ -7,7 +8,7 @@ namespace profile {
 namespace {
 
 char foldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(c - 'A') < 26 ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool isCp932LeadByte(char c) {
@@ -65,17 +66,17 @@ std::string_view upToNul(std::string_view text) {
 }
 
 uint32_t nameHash(std::string_view name, Charset charset) {
-    // FNV-1a over the bytes, the first byte of each character case-folded.
+    // FNV-1a over the bytes, the first byte of each character case-folded
+    // (only an ASCII byte changes, and no second byte is one of those).
     uint32_t hash = 2166136261u;
-    for (size_t at = 0; at < name.size();) {
-        size_t length = characterLength(name, at, charset);
-        hash ^= static_cast<unsigned char>(foldCase(name[at]));
-        hash *= 16777619u;
-        if (length == 2) {
-            hash ^= static_cast<unsigned char>(name[at + 1]);
-            hash *= 16777619u;
+    bool cp932 = charset == Charset::Cp932;
+    for (size_t at = 0; at < name.size(); ++at) {
+        char c = name[at];
+        hash = (hash ^ static_cast<unsigned char>(foldCase(c))) * 16777619u;
+        if (cp932 && isCp932LeadByte(c) && at + 1 < name.size()) {
+            ++at;
+            hash = (hash ^ static_cast<unsigned char>(name[at])) * 16777619u;
         }
-        at += length;
     }
     return hash;
 }
@@ -83,6 +84,8 @@ uint32_t nameHash(std::string_view name, Charset charset) {
 bool namesEqual(std::string_view a, std::string_view b, Charset charset) {
     if (a.size() != b.size())
         return false;
+    if (a == b)
+        return true; // the usual case: the name as the file spells it
     for (size_t at = 0; at < a.size();) {
         size_t length = characterLength(a, at, charset);
         if (foldCase(a[at]) != foldCase(b[at]))
@@ -116,15 +119,25 @@ IniLine classifyLine(std::string_view line, Charset charset) {
 }
 
 size_t endOfLineText(std::string_view text, size_t offset) {
-    for (size_t at = offset; at < text.size(); ++at) {
-        if (isLineBreak(text[at]))
-            return at;
+    // Searched with memchr in windows, so that a text with only one kind of
+    // line break does not make every line scan to the end for the other.
+    constexpr size_t kWindow = 256;
+    const char* bytes = text.data();
+    for (size_t at = offset; at < text.size(); at += kWindow) {
+        size_t length = std::min(kWindow, text.size() - at);
+        const void* lf = std::memchr(bytes + at, '\n', length);
+        size_t beforeLf =
+            lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - bytes) - at : length;
+        const void* cr = std::memchr(bytes + at, '\r', beforeLf);
+        if (cr != nullptr)
+            return static_cast<size_t>(static_cast<const char*>(cr) - bytes);
+        if (lf != nullptr)
+            return at + beforeLf;
     }
     return text.size();
 }
 
-size_t endOfLine(std::string_view text, size_t offset) {
-    size_t at = endOfLineText(text, offset);
+size_t pastLineBreak(std::string_view text, size_t at) {
     if (at == text.size())
         return at;
     if (text[at] == '\n')
@@ -135,6 +148,10 @@ size_t endOfLine(std::string_view text, size_t offset) {
     if (text.substr(at, 2) == "\r\n")
         return at + 2;
     return at + 1;
+}
+
+size_t endOfLine(std::string_view text, size_t offset) {
+    return pastLineBreak(text, endOfLineText(text, offset));
 }
 
 } // namespace profile
