@@ -115,8 +115,13 @@ ProfileLock::ProfileLock(const char* path) : fd_(-1) {
 }
 
 ProfileLock::~ProfileLock() {
+    release();
+}
+
+void ProfileLock::release() {
     if (fd_ >= 0)
         close(fd_); // releases the lock
+    fd_ = -1;
 }
 
 bool replaceFileAtomically(const char* path, std::string_view bytes, const struct stat* previous,

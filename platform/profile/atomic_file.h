@@ -22,6 +22,8 @@ class ProfileLock {
     ProfileLock& operator=(const ProfileLock&) = delete;
 
     bool held() const { return fd_ >= 0; }
+    // Lets the next writer in before the object goes.
+    void release();
 
   private:
     int fd_;

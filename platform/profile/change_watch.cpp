@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <pthread.h>
 #include <string_view>
@@ -114,7 +115,10 @@ class WatchQueue {
             drain(nullptr);
     }
 
+    // Reads until a read leaves room for another event: the queue was empty
+    // then, and the ring, armed again after it, answers for what comes later.
     void drain(OwnRename* own) {
+        constexpr size_t kLargestEvent = sizeof(inotify_event) + NAME_MAX + 1;
         alignas(inotify_event) char buffer[4096];
         for (;;) {
             ssize_t got = read(fd_, buffer, sizeof buffer);
@@ -131,6 +135,8 @@ class WatchQueue {
                 dispatch(*event, own);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
+            if (static_cast<size_t>(got) + kLargestEvent <= sizeof buffer)
+                break;
         }
         ring_.arm(fd_);
     }

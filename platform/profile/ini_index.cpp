@@ -2,6 +2,9 @@
 
 #include "platform/profile/ini_text.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace profile {
 
 namespace {
@@ -30,6 +33,40 @@ size_t firstSlot(uint32_t hash, size_t tableSize) {
     return static_cast<size_t>((hash * 0x85EBCA6Bu) ^ (hash >> 16)) & (tableSize - 1);
 }
 
+// Finds the ends of a text's lines front to back. The next CR and the next
+// LF are each looked for with memchr from where the last one found was
+// passed, so that a walk over all lines reads every byte about once for
+// each, however long the lines and whatever kind of line end they have.
+class LineEnds {
+  public:
+    explicit LineEnds(std::string_view text)
+        : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+
+    // The end of the text of the line that starts at `offset` (its first CR
+    // or LF, or the end of the text). Offsets must not decrease.
+    size_t textEnd(size_t offset) {
+        if (cr_ < offset)
+            cr_ = find('\r', offset);
+        if (lf_ < offset)
+            lf_ = find('\n', offset);
+        return std::min(cr_, lf_);
+    }
+
+  private:
+    // The first `c` at or after `offset`, or the end of the text.
+    size_t find(char c, size_t offset) const {
+        if (offset >= text_.size())
+            return text_.size();
+        const void* at = std::memchr(text_.data() + offset, c, text_.size() - offset);
+        return at != nullptr ? static_cast<size_t>(static_cast<const char*>(at) - text_.data())
+                             : text_.size();
+    }
+
+    std::string_view text_;
+    size_t cr_; // the next CR at or after the last offset asked, or the end
+    size_t lf_; // the same for LF
+};
+
 } // namespace
 
 void IniIndex::build(std::string_view text, Charset charset) {
@@ -37,10 +74,12 @@ void IniIndex::build(std::string_view text, Charset charset) {
     charset_ = charset;
     sections_.clear();
     keys_.clear();
+    sectionRemembered_ = false;
     IniSection* current = nullptr;
+    LineEnds lineEnds(text);
     size_t lineStart = 0;
     while (lineStart < text.size()) {
-        size_t contentEnd = endOfLineText(text, lineStart);
+        size_t contentEnd = lineEnds.textEnd(lineStart);
         size_t next = pastLineBreak(text, contentEnd);
         IniLine line = classifyLine(text.substr(lineStart, contentEnd - lineStart), charset);
         line.name = upToNul(line.name);
@@ -105,8 +144,17 @@ void IniIndex::buildTables() {
     }
 }
 
-const IniSection* IniIndex::findSection(std::string_view name) const {
-    name = trimBlanks(name);
+const IniSection* IniIndex::findSection(std::string_view asked) const {
+    if (sectionRemembered_ && asked == lastSectionAsked_)
+        return lastSectionFound_ == 0 ? nullptr : &sections_[lastSectionFound_ - 1];
+    const IniSection* found = lookUpSection(trimBlanks(asked));
+    lastSectionAsked_.assign(asked);
+    lastSectionFound_ = found == nullptr ? 0 : sectionIndexOf(*found) + 1;
+    sectionRemembered_ = true;
+    return found;
+}
+
+const IniSection* IniIndex::lookUpSection(std::string_view name) const {
     if (name.empty() || sectionSlots_.empty())
         return nullptr; // as in Windows, even when the file has a "[]" line
     uint32_t hash = nameHash(name, charset_);

@@ -65,10 +65,62 @@ std::string_view upToNul(std::string_view text) {
     return text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - text.data()));
 }
 
+namespace {
+
+constexpr uint64_t kEveryByte = 0x0101010101010101ull;
+
+// Eight bytes of ASCII text with the letters folded to lower case: a byte
+// between "A" and "Z" gets the 0x20 bit. (No byte reaches 0x80, so the sums
+// carry into no other byte.)
+uint64_t foldedAsciiWord(uint64_t word) {
+    uint64_t fromA = word + (0x80 - 'A') * kEveryByte;
+    uint64_t pastZ = word + (0x80 - 'Z' - 1) * kEveryByte;
+    uint64_t upper = fromA & ~pastZ & (0x80 * kEveryByte);
+    return word | (upper >> 2);
+}
+
+uint64_t mixWord(uint64_t hash, uint64_t word) {
+    hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+    return hash ^ (hash >> 32);
+}
+
+// The hash of a name of ASCII characters, eight bytes at a time; false for
+// a name with a byte above 127.
+bool asciiNameHash(std::string_view name, uint32_t& out) {
+    constexpr uint64_t kHighBits = 0x80 * kEveryByte;
+    const char* bytes = name.data();
+    uint64_t hash = name.size() * 0x9E3779B97F4A7C15ull;
+    size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + at, 8);
+        if (word & kHighBits)
+            return false;
+        hash = mixWord(hash, foldedAsciiWord(word));
+    }
+    if (at < name.size()) {
+        uint64_t word = 0;
+        for (size_t i = 0; at + i < name.size(); ++i)
+            word |= uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+        if (word & kHighBits)
+            return false;
+        hash = mixWord(hash, foldedAsciiWord(word));
+    }
+    out = static_cast<uint32_t>(hash);
+    return true;
+}
+
+} // namespace
+
 uint32_t nameHash(std::string_view name, Charset charset) {
-    // FNV-1a over the bytes, the first byte of each character case-folded
-    // (only an ASCII byte changes, and no second byte is one of those).
-    uint32_t hash = 2166136261u;
+    // Names of ASCII characters, the usual ones, are hashed eight bytes at a
+    // time. No other name equals one of them (folding changes no byte above
+    // 127), so the others may hash differently: FNV-1a over the bytes, the
+    // first byte of each character case-folded (no second byte is changed).
+    uint32_t hash;
+    if (asciiNameHash(name, hash))
+        return hash;
+    hash = 2166136261u;
     bool cp932 = charset == Charset::Cp932;
     for (size_t at = 0; at < name.size(); ++at) {
         char c = name[at];

@@ -39,7 +39,7 @@ Cache& cache() {
     return instance;
 }
 
-CacheEntry* findEntry(Cache& c, const char* path) {
+CacheEntry* findEntry(Cache& c, std::string_view path) {
     for (CacheEntry& entry : c.entries) {
         if (!entry.path.empty() && entry.path == path)
             return &entry;

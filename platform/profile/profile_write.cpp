@@ -110,6 +110,9 @@ bool rewrite(const char* path, const ProfileTextEdit& edit) {
     if (!replaceFileAtomically(path, bytes, current.file() != nullptr ? &current.status() : nullptr,
                                replaced))
         return false;
+    // Released first, so that the cache takes in the lock file's closing
+    // with the rename's events: the next read then has none to take in.
+    lock.release();
     current.replacedBy(std::move(written), replaced.status, replaced.temporaryName);
     return true;
 }
