@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -47,6 +49,33 @@ class Baseline {
     void (*work_)();
     double microseconds_ = 0;
 };
+
+// Times `work` and `baselineWork` alternately, one call of each per
+// iteration, so that a change of the machine's load during the run touches
+// both alike; the iteration's time is that of `work` (register the
+// benchmark with UseManualTime), and "x_baseline" is the ratio of the two
+// medians of single calls.
+inline void runAgainstBaseline(benchmark::State& state, void (*work)(), void (*baselineWork)()) {
+    std::vector<double> workTimes;
+    std::vector<double> baselineTimes;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        baselineWork();
+        Clock::time_point between = Clock::now();
+        work();
+        Clock::time_point end = Clock::now();
+        baselineTimes.push_back(std::chrono::duration<double, std::micro>(between - start).count());
+        workTimes.push_back(std::chrono::duration<double, std::micro>(end - between).count());
+        state.SetIterationTime(workTimes.back() * 1e-6);
+    }
+    auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        return times[times.size() / 2];
+    };
+    double baselineMedian = median(baselineTimes);
+    state.counters["baseline_us"] = baselineMedian;
+    state.counters["x_baseline"] = median(workTimes) / baselineMedian;
+}
 
 // The plain read the profile benchmarks measure against: one open, read
 // and close of a file's bytes (up to 64 KiB).

@@ -1,9 +1,10 @@
 // The editor's start and its grid. Reading a file of 99 records of 45 points
 // (the largest the viewer reads) as the editor does at its start, against
 // the baseline of the same run: one open, read and close of the file's
-// bytes; the same read and the main window shown (Qt's offscreen platform);
-// and a repaint of the grid with 45 points while a point is dragged, which
-// must keep up with the mouse (under 4 ms).
+// bytes; the profile calls of that start alone (the reading itself), also
+// as a new process's first; the same read and the main window shown (Qt's
+// offscreen platform); and a repaint of the grid with 45 points while a
+// point is dragged, which must keep up with the mouse (under 4 ms).
 #include "bench/baseline.h"
 #include "editor/editor_look.h"
 #include "editor/glyphed.h"
@@ -25,7 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -117,7 +120,8 @@ void BM_BaselineReadFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_BaselineReadFileBytes)->Unit(benchmark::kMicrosecond);
 
-// Target: at most 5 times the baseline.
+// The editor's whole load of its records: the reading and its own keeping
+// of them (each record's name taken out, a record object made).
 void BM_ReadAllRecords(benchmark::State& state) {
     benchFile();
     baseline.microseconds();
@@ -145,40 +149,81 @@ void BM_ReadAllRecordsOfAFileSeenBefore(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllRecordsOfAFileSeenBefore)->Unit(benchmark::kMicrosecond);
 
-// For comparison: the 99 value reads alone through the profile layer, as
-// the viewer's loader makes them, into a buffer of 1024 bytes.
-void BM_ProfileLayerReads99Values(benchmark::State& state) {
-    benchFile();
-    baseline.microseconds();
-    char value[1024];
-    GetPrivateProfileStringA("MOJI ZAHYO", "ZAHYO1", "", value, sizeof value, "glyphix.ini");
-    Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        for (int k = 1; k <= 99; ++k) {
-            char key[16];
-            std::snprintf(key, sizeof key, "ZAHYO%d", k);
-            benchmark::DoNotOptimize(GetPrivateProfileStringA("MOJI ZAHYO", key, "ZAHYO-END", value,
-                                                              sizeof value, "glyphix.ini"));
+// The reading itself: the profile calls of the editor's start (the list of
+// the section's keys, then "ZAHYO1" to "ZAHYO99" and the terminator's key,
+// into the editor's buffer), on a file as yet unseen by the process, so the
+// profile layer opens, reads and indexes it. Target: at most 5 times the
+// baseline.
+char startKeys[100][16];
+
+void readAsTheEditorStarts() {
+    if (startKeys[0][0] == '\0') {
+        for (int k = 0; k < 100; ++k) {
+            std::snprintf(startKeys[k], sizeof startKeys[k], "ZAHYO%d", k + 1);
         }
     }
-    baseline.report(state, start);
-}
-BENCHMARK(BM_ProfileLayerReads99Values)->Unit(benchmark::kMicrosecond);
-
-// For comparison: the profile layer's first read of the file, one value.
-void BM_ProfileLayerFirstRead(benchmark::State& state) {
-    benchFile();
-    baseline.microseconds();
-    char value[1024];
-    Clock::time_point start = Clock::now();
-    for (auto _ : state) {
-        profile::forgetCachedProfile(benchFile().path.c_str());
-        benchmark::DoNotOptimize(GetPrivateProfileStringA("MOJI ZAHYO", "ZAHYO1", "", value,
+    char value[2 * (shapeValueMaxLength + 1)];
+    benchmark::DoNotOptimize(
+        GetPrivateProfileStringA("MOJI ZAHYO", nullptr, "", value, sizeof value, "glyphix.ini"));
+    for (const char* key : startKeys) {
+        benchmark::DoNotOptimize(GetPrivateProfileStringA("MOJI ZAHYO", key, "ZAHYO-END", value,
                                                           sizeof value, "glyphix.ini"));
     }
-    baseline.report(state, start);
 }
-BENCHMARK(BM_ProfileLayerFirstRead)->Unit(benchmark::kMicrosecond);
+
+void readAsTheEditorStartsOnAnUnseenFile() {
+    profile::forgetCachedProfile(benchFile().path.c_str());
+    readAsTheEditorStarts();
+}
+
+void BM_EditorStartReads(benchmark::State& state) {
+    benchFile();
+    bench::runAgainstBaseline(state, readAsTheEditorStartsOnAnUnseenFile, readFileBytes);
+}
+BENCHMARK(BM_EditorStartReads)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same calls with the file's text already held by the profile layer.
+void BM_EditorStartReadsOfAFileSeenBefore(benchmark::State& state) {
+    benchFile();
+    readAsTheEditorStarts();
+    bench::runAgainstBaseline(state, readAsTheEditorStarts, readFileBytes);
+}
+BENCHMARK(BM_EditorStartReadsOfAFileSeenBefore)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same calls as the first of a new process (a forked child, which makes
+// its own watch of the folder): the layer's once-per-process set-up included.
+// The child times itself; forking and waiting are not counted.
+void BM_EditorStartReadsInANewProcess(benchmark::State& state) {
+    benchFile();
+    double seconds = 0;
+    for (auto _ : state) {
+        int times[2];
+        if (pipe(times) != 0) {
+            std::abort();
+        }
+        pid_t child = fork();
+        if (child == 0) {
+            forgetProfileCache();
+            Clock::time_point started = Clock::now();
+            readAsTheEditorStarts();
+            double took = std::chrono::duration<double>(Clock::now() - started).count();
+            _exit(write(times[1], &took, sizeof took) == sizeof took ? 0 : 1);
+        }
+        double took = 0;
+        if (child < 0 || read(times[0], &took, sizeof took) != sizeof took) {
+            std::abort();
+        }
+        waitpid(child, nullptr, 0);
+        close(times[0]);
+        close(times[1]);
+        state.SetIterationTime(took);
+        seconds += took;
+    }
+    state.counters["baseline_us"] = baseline.microseconds();
+    state.counters["x_baseline"] =
+        seconds * 1e6 / static_cast<double>(state.iterations()) / baseline.microseconds();
+}
+BENCHMARK(BM_EditorStartReadsInANewProcess)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAndShowMainWindow(benchmark::State& state) {
     benchFile();

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <string>
 #include <sys/file.h>
 #include <unistd.h>
@@ -46,11 +47,19 @@ bool isTemporaryName(const char* name, const std::string& prefix) {
     return serial > 0 && rest[pid + 1 + serial] == '\0';
 }
 
+// getpid is a system call; the number changes only in a forked child.
+pid_t processId() {
+    static std::atomic<pid_t> pid{getpid()};
+    static const bool registered =
+        pthread_atfork(nullptr, nullptr, [] { pid.store(getpid()); }) == 0;
+    return registered ? pid.load(std::memory_order_relaxed) : getpid();
+}
+
 // Opens a new temporary "<file>.tmp-<pid>-<n>" next to the file.
 int createTemporary(const char* path, std::string& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = std::string(path) + kTemporaryMark + std::to_string(getpid()) + "-" +
+        name = std::string(path) + kTemporaryMark + std::to_string(processId()) + "-" +
                std::to_string(++counter);
         int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -59,15 +68,23 @@ int createTemporary(const char* path, std::string& name) {
     return -1;
 }
 
-void keepOwnerAndMode(int fd, const struct stat* previous) {
+// Gives the new file the owner and permission bits of the one it replaces,
+// changing only what differs; `status` is the new file's and follows.
+void keepOwnerAndMode(int fd, const struct stat* previous, struct stat& status) {
     if (previous == nullptr)
         return;
-    // Only a privileged writer can give the file back to another owner;
-    // for everyone else this fails harmlessly and the mode still applies.
-    if (fchown(fd, previous->st_uid, previous->st_gid) != 0) {
-        // keep the writer's ownership
+    // Only a privileged writer can give the file back to another owner; for
+    // everyone else this fails harmlessly and the mode still applies. A
+    // change of owner may clear the set-user-ID bits, so the mode comes after.
+    if ((status.st_uid != previous->st_uid || status.st_gid != previous->st_gid) &&
+        fchown(fd, previous->st_uid, previous->st_gid) == 0) {
+        status.st_uid = previous->st_uid;
+        status.st_gid = previous->st_gid;
+        status.st_mode &= ~mode_t{06000};
     }
-    fchmod(fd, previous->st_mode & 07777);
+    mode_t wanted = previous->st_mode & 07777;
+    if ((status.st_mode & 07777) != wanted && fchmod(fd, wanted) == 0)
+        status.st_mode = (status.st_mode & ~mode_t{07777}) | wanted;
 }
 
 // The rename is durable only once the folder's entry is on disk as well.
@@ -98,22 +115,33 @@ ProfileLock::ProfileLock(const char* path) : fd_(-1) {
 }
 
 ProfileLock::~ProfileLock() {
-    if (fd_ >= 0)
-        close(fd_); // releases the lock
+    release();
 }
 
-bool replaceFileAtomically(const char* path, std::string_view bytes, const struct stat* previous) {
+void ProfileLock::release() {
+    if (fd_ >= 0)
+        close(fd_); // releases the lock
+    fd_ = -1;
+}
+
+bool replaceFileAtomically(const char* path, std::string_view bytes, const struct stat* previous,
+                           ReplacedFile& replaced) {
     std::string temporary;
     int fd = createTemporary(path, temporary);
     if (fd < 0)
         return false;
-    keepOwnerAndMode(fd, previous);
-    bool written = writeAll(fd, bytes) && fsync(fd) == 0;
+    bool written = fstat(fd, &replaced.status) == 0;
+    if (written) {
+        keepOwnerAndMode(fd, previous, replaced.status);
+        written = writeAll(fd, bytes) && fsync(fd) == 0;
+    }
     written = (close(fd) == 0) && written;
     if (!written || rename(temporary.c_str(), path) != 0) {
         unlink(temporary.c_str());
         return false;
     }
+    replaced.status.st_size = static_cast<off_t>(bytes.size());
+    replaced.temporaryName = baseNameOf(temporary.c_str());
     syncFolder(path);
     return true;
 }
@@ -133,6 +161,9 @@ void removeStaleTemporaries(const char* path) {
 
 bool makeParentFolders(const char* path) {
     std::string folder = folderOf(path);
+    struct stat info;
+    if (stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
     for (size_t at = 1; at <= folder.size(); ++at) {
         if (at != folder.size() && folder[at] != '/')
             continue;
@@ -140,7 +171,6 @@ bool makeParentFolders(const char* path) {
         if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
-    struct stat info;
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -11,7 +11,9 @@ namespace profile {
 namespace {
 
 // Reads until end of file; false on an I/O error or when the file reaches
-// the size limit.
+// the size limit. A read that ends short at the size the status gave is the
+// end: asking again would cost a system call to learn nothing (a file that
+// grows meanwhile shows as changed at the next check, as any later change).
 bool readToEnd(int fd, std::string& text, size_t expected) {
     text.resize(expected + 1);
     size_t used = 0;
@@ -21,7 +23,8 @@ bool readToEnd(int fd, std::string& text, size_t expected) {
                 return false;
             text.resize(text.size() * 2);
         }
-        ssize_t got = read(fd, text.data() + used, text.size() - used);
+        size_t asked = text.size() - used;
+        ssize_t got = read(fd, text.data() + used, asked);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -29,6 +32,8 @@ bool readToEnd(int fd, std::string& text, size_t expected) {
         if (got == 0)
             break;
         used += static_cast<size_t>(got);
+        if (used == expected && static_cast<size_t>(got) < asked)
+            break;
     }
     text.resize(used);
     return used < kMaxProfileBytes;

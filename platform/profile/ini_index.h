@@ -1,11 +1,13 @@
 // An index of a profile file's text: every section and, per section, every
-// key with the offsets of its name and value, built in one pass so that a
-// look-up compares hashes instead of scanning the text again.
+// key with the offsets of its name and value, built in one pass, with hash
+// tables of the names, so that a look-up costs a few comparisons however
+// many sections and keys the file has.
 #pragma once
 
 #include "platform/profile/ini_text.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +38,8 @@ struct IniSection {
     uint32_t keyCount;
 };
 
+// One index is used by one thread at a time (the read cache's lock): a
+// look-up remembers the last section asked for.
 class IniIndex {
   public:
     // Indexes `text`, whose characters are of `charset`; the text must stay
@@ -62,10 +66,26 @@ class IniIndex {
     }
 
   private:
+    void buildTables();
+    const IniSection* lookUpSection(std::string_view trimmedName) const;
+    uint32_t sectionIndexOf(const IniSection& section) const {
+        return static_cast<uint32_t>(&section - sections_.data());
+    }
+
     std::string_view text_;
     Charset charset_ = Charset::Cp932;
     std::vector<IniSection> sections_;
     std::vector<IniKey> keys_;
+    // Open addressing, a power of two in size: 0 is a free slot, n the
+    // section or key n - 1, only the first of each name (per section for keys).
+    std::vector<uint32_t> sectionSlots_;
+    std::vector<uint32_t> keySlots_;
+    // The last name findSection was asked, as given, and its answer (the
+    // section's number + 1, or 0): a caller's reads mostly ask for one
+    // section over and over.
+    mutable std::string lastSectionAsked_;
+    mutable uint32_t lastSectionFound_ = 0;
+    mutable bool sectionRemembered_ = false;
 };
 
 } // namespace profile

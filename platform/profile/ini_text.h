@@ -78,5 +78,8 @@ IniLine classifyLine(std::string_view line, Charset charset);
 // the end of the text), and the position just past its line end.
 size_t endOfLineText(std::string_view text, size_t offset);
 size_t endOfLine(std::string_view text, size_t offset);
+// The position just past the line end that begins at `at` (an end of a
+// line's text).
+size_t pastLineBreak(std::string_view text, size_t at);
 
 } // namespace profile

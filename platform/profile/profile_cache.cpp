@@ -5,22 +5,23 @@
 #include "platform/profile/file_io.h"
 #include "platform/profile/profile_file.h"
 
-#include <sys/stat.h>
+#include <cerrno>
 
 namespace profile {
 
-namespace {
-
 struct CacheEntry {
-    std::string path;     // empty: the entry is free
-    bool looked = false;  // present, id and content come from a look at the disk
-    bool present = false; // a readable file was there at the last look
-    FileIdentity id{};
+    std::string path;        // empty: the entry is free
+    bool looked = false;     // the fields below come from a look at the disk
+    bool present = false;    // a readable file was there at the last look
+    bool unreadable = false; // something else was there
+    struct stat status {};
     long long verifiedAt = 0; // wall clock: when its bytes were last read from disk
     ChangeWatch watch;        // running: nothing changed the file unseen since the last look
     unsigned long long lastUse = 0;
     ProfileText content;
 };
+
+namespace {
 
 constexpr int kCacheEntries = 4;
 
@@ -38,7 +39,7 @@ Cache& cache() {
     return instance;
 }
 
-CacheEntry* findEntry(Cache& c, const char* path) {
+CacheEntry* findEntry(Cache& c, std::string_view path) {
     for (CacheEntry& entry : c.entries) {
         if (!entry.path.empty() && entry.path == path)
             return &entry;
@@ -56,18 +57,16 @@ CacheEntry& leastRecentlyUsed(Cache& c) {
 }
 
 // No readable file: the entry gives back the memory of its text and index.
-void dropContent(CacheEntry& entry) {
+void dropContent(CacheEntry& entry, bool unreadable) {
     entry.present = false;
-    entry.content.text = std::string();
-    entry.content.index = IniIndex();
+    entry.unreadable = unreadable;
+    entry.content = ProfileText();
 }
 
-// Forgetting keeps the watch: it stays valid for the file's name, and
-// closing a watch queue waits for the kernel's grace period (milliseconds),
-// a cost that every write would otherwise pay.
+// Forgetting keeps the watch: it stays valid for the file's name.
 void forget(CacheEntry& entry) {
     entry.looked = false;
-    dropContent(entry);
+    dropContent(entry, false);
 }
 
 void release(CacheEntry& entry) {
@@ -86,49 +85,61 @@ CacheEntry& entryFor(Cache& c, CacheEntry* entry, const char* path) {
     return fresh;
 }
 
+void indexContent(Cache& c, ProfileText& content) {
+    content.index.build(content.text, charsetOf(content.encoding));
+    ++c.indexBuilds;
+}
+
 // Reads the file again; keeps the index when the text is the same.
 void reload(Cache& c, CacheEntry& entry, const char* path) {
     long long started = wallClockNanoseconds();
-    struct stat info;
-    bool ok = readWholeFile(path, c.scratch, info) == ReadStatus::Ok;
-    if (ok) {
-        decodeFile(std::move(c.scratch), c.decoded);
-        if (!entry.present || entry.content.encoding != c.decoded.encoding ||
-            entry.content.text != c.decoded.text) {
-            entry.content.encoding = c.decoded.encoding;
-            entry.content.text.swap(c.decoded.text);
-            entry.content.index.build(entry.content.text, charsetOf(entry.content.encoding));
-            ++c.indexBuilds;
-        }
-    }
-    c.scratch = std::string();
-    c.decoded = DecodedFile();
-    if (!ok) {
-        dropContent(entry);
+    ReadStatus status = readWholeFile(path, c.scratch, entry.status);
+    if (status != ReadStatus::Ok) {
+        dropContent(entry, status == ReadStatus::Unreadable);
         return;
     }
+    decodeFile(std::move(c.scratch), c.decoded);
+    ProfileText& content = entry.content;
+    if (!entry.present || content.encoding != c.decoded.encoding ||
+        content.text != c.decoded.text) {
+        content.encoding = c.decoded.encoding;
+        content.text.swap(c.decoded.text);
+        indexContent(c, content);
+    }
+    content.tail.swap(c.decoded.tail);
+    c.scratch = std::string();
+    c.decoded = DecodedFile();
     entry.present = true;
-    entry.id = identityOf(info);
+    entry.unreadable = false;
     entry.verifiedAt = started;
 }
 
 // Looks at the disk: the file's status, and its bytes when the status does
-// not prove them unchanged.
+// not prove them unchanged. Only a regular file is opened: opening a device
+// may do something.
 void lookAtDisk(Cache& c, CacheEntry& entry, const char* path) {
     struct stat info;
-    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) {
-        dropContent(entry);
+    if (stat(path, &info) != 0) {
+        dropContent(entry, errno != ENOENT && errno != ENOTDIR);
         return;
     }
-    if (entry.present && entry.id == identityOf(info) &&
-        timesShowEveryChangeSince(entry.id, entry.verifiedAt))
+    if (!S_ISREG(info.st_mode)) {
+        dropContent(entry, true);
         return;
+    }
+    FileIdentity id = identityOf(entry.status);
+    if (entry.present && id == identityOf(info) &&
+        timesShowEveryChangeSince(id, entry.verifiedAt)) {
+        entry.status = info;
+        return;
+    }
     reload(c, entry, path);
 }
 
 } // namespace
 
-CachedProfile::CachedProfile(const char* path) : lock_(cache().mutex), file_(nullptr) {
+CachedProfile::CachedProfile(const char* path)
+    : lock_(cache().mutex), entry_(nullptr), file_(nullptr) {
     Cache& c = cache();
     CacheEntry& entry = entryFor(c, findEntry(c, path), path);
     // The watch is started, or its queue emptied, before the disk is looked
@@ -141,8 +152,36 @@ CachedProfile::CachedProfile(const char* path) : lock_(cache().mutex), file_(nul
         entry.looked = true;
     }
     entry.lastUse = ++c.useCounter;
+    entry_ = &entry;
     if (entry.present)
         file_ = &entry.content;
+}
+
+bool CachedProfile::unreadable() const {
+    return entry_->unreadable;
+}
+
+const struct stat& CachedProfile::status() const {
+    return entry_->status;
+}
+
+bool CachedProfile::mayHaveNewCompanions() {
+    return entry_->watch.takeNewCompanions();
+}
+
+void CachedProfile::replacedBy(DecodedFile&& written, const struct stat& status,
+                               const std::string& temporaryName) {
+    CacheEntry& entry = *entry_;
+    static_cast<DecodedFile&>(entry.content) = std::move(written);
+    indexContent(cache(), entry.content);
+    entry.present = true;
+    entry.unreadable = false;
+    entry.status = status;
+    // The bytes were written, never read back: the file's times never
+    // vouch for them, so any look at the disk reads the file again.
+    entry.verifiedAt = 0;
+    entry.looked = entry.watch.running() && entry.watch.replacedBy(temporaryName);
+    file_ = &entry.content;
 }
 
 void forgetCachedProfile(const char* path) {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <pwd.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,12 +40,12 @@ class PathBuilder {
     explicit PathBuilder(ProfilePath& out) : out_(out) { out_.text[0] = '\0'; }
 
     // Appends `part`; false once the path no longer fits.
-    bool add(const char* part) {
-        size_t length = std::strlen(part);
-        if (used_ + length >= sizeof out_.text)
+    bool add(std::string_view part) {
+        if (used_ + part.size() >= sizeof out_.text)
             return false;
-        std::memcpy(out_.text + used_, part, length + 1);
-        used_ += length;
+        std::memcpy(out_.text + used_, part.data(), part.size());
+        used_ += part.size();
+        out_.text[used_] = '\0';
         return true;
     }
 
@@ -56,7 +57,7 @@ class PathBuilder {
     size_t used_ = 0;
 };
 
-bool joinPath(const char* folder, const char* name, ProfilePath& out) {
+bool joinPath(std::string_view folder, const char* name, ProfilePath& out) {
     PathBuilder path(out);
     return path.add(folder) && path.addSeparator() && path.add(name);
 }
@@ -102,7 +103,7 @@ bool resolveProfilePath(const char* fileName, ProfilePath& out) {
     std::lock_guard<std::mutex> guard(where.mutex);
     switch (where.kind) {
     case LocationKind::Folder:
-        return joinPath(where.path.c_str(), fileName, out);
+        return joinPath(where.path, fileName, out);
     case LocationKind::File:
         if (where.path.size() >= sizeof out.text)
             return false;

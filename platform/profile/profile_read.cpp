@@ -19,16 +19,25 @@ namespace {
 // The A calls speak code page 932. A Unicode file is looked up in its UTF-8
 // form, so the names asked are converted to it and what is found is
 // converted back; the text of a file without a byte-order mark is used as it
-// is. `holder` keeps a converted text alive.
+// is, and so is ASCII text, which both encodings write alike. `holder` keeps
+// a converted text alive.
+bool isAscii(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 std::string_view askedName(const ProfileText& file, const char* name, std::string& holder) {
-    if (file.encoding == FileEncoding::Ansi)
+    if (file.encoding == FileEncoding::Ansi || isAscii(name))
         return name;
     holder = cp932ToUtf8(name);
     return holder;
 }
 
 std::string_view shownText(const ProfileText& file, std::string_view text, std::string& holder) {
-    if (file.encoding == FileEncoding::Ansi)
+    if (file.encoding == FileEncoding::Ansi || isAscii(text))
         return text;
     holder = utf8ToCp932Replacing(text);
     return holder;

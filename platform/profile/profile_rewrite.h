@@ -1,8 +1,9 @@
 // What every profile write shares: the checks that keep a name or value
 // reading back as written, and the one way a file is changed (resolve the
-// name, take the writers' lock, read and decode, edit, encode in the file's
-// own encoding, replace atomically, drop the read cache; see atomic_file.h
-// and file_encoding.h).
+// name, take the writers' lock, take the current text from the read cache,
+// edit, encode in the file's own encoding, replace atomically, hand the new
+// text to the read cache; see atomic_file.h, file_encoding.h and
+// profile_cache.h).
 #pragma once
 
 #include "platform/profile/ini_index.h"

@@ -4,7 +4,6 @@
 // into a Unicode file converted.
 #include "platform/profile/atomic_file.h"
 #include "platform/profile/file_encoding.h"
-#include "platform/profile/file_io.h"
 #include "platform/profile/ini_text.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_edit.h"
@@ -53,20 +52,17 @@ using namespace profile;
 namespace {
 
 // A symbolic link stays a link: its target file is the one replaced.
-bool followLink(ProfilePath& path) {
+// `exists`: whether anything is at the path.
+bool followLink(ProfilePath& path, bool& exists) {
     struct stat info;
-    if (lstat(path.text, &info) != 0 || !S_ISLNK(info.st_mode))
+    exists = lstat(path.text, &info) == 0;
+    if (!exists || !S_ISLNK(info.st_mode))
         return true;
     char target[PATH_MAX];
     if (realpath(path.text, target) == nullptr)
         return false;
     std::memcpy(path.text, target, std::strlen(target) + 1);
     return true;
-}
-
-bool fileExists(const char* path) {
-    struct stat info;
-    return lstat(path, &info) == 0;
 }
 
 // The change with its texts in the UTF-8 form of a Unicode file; `held`
@@ -80,30 +76,44 @@ ProfileChange inUtf8(const ProfileChange& change, std::string (&held)[3]) {
     return converted;
 }
 
+// The file's current text comes from the read cache, which under the
+// writers' lock holds what is on disk (it looks at the disk unless its
+// watch proves that nothing changed the file), and the new text goes back
+// to it, so that neither this write nor the next read reads and indexes the
+// file again.
 bool rewrite(const char* path, const ProfileTextEdit& edit) {
     ProfileLock lock(path);
     if (!lock.held())
         return false;
-    std::string bytes;
-    struct stat info;
-    ReadStatus status = readWholeFile(path, bytes, info);
-    if (status == ReadStatus::Unreadable)
+    CachedProfile current(path);
+    if (current.unreadable())
         return false;
-    DecodedFile file;
-    decodeFile(std::move(bytes), file);
-    IniIndex index;
-    index.build(file.text, charsetOf(file.encoding));
-    std::string updated;
-    if (!edit(file.text, index, updated))
+    ProfileText missing;
+    if (current.file() == nullptr)
+        missing.index.build(missing.text, charsetOf(missing.encoding));
+    const ProfileText& file = current.file() != nullptr ? *current.file() : missing;
+    DecodedFile written;
+    if (!edit(file.text, file.index, written.text))
         return true;
-    file.text.swap(updated);
-    std::string written = encodeFile(file);
+    written.encoding = file.encoding;
+    written.tail = file.tail;
+    std::string encoded;
+    if (written.encoding != FileEncoding::Ansi)
+        encoded = encodeFile(written);
+    std::string_view bytes = written.encoding == FileEncoding::Ansi ? written.text : encoded;
     // A file this layer could no longer read is not written.
-    if (written.size() >= kMaxProfileBytes)
+    if (bytes.size() >= kMaxProfileBytes)
         return false;
-    removeStaleTemporaries(path);
-    if (!replaceFileAtomically(path, written, status == ReadStatus::Ok ? &info : nullptr))
+    if (current.mayHaveNewCompanions())
+        removeStaleTemporaries(path);
+    ReplacedFile replaced;
+    if (!replaceFileAtomically(path, bytes, current.file() != nullptr ? &current.status() : nullptr,
+                               replaced))
         return false;
+    // Released first, so that the cache takes in the lock file's closing
+    // with the rename's events: the next read then has none to take in.
+    lock.release();
+    current.replacedBy(std::move(written), replaced.status, replaced.temporaryName);
     return true;
 }
 
@@ -114,15 +124,17 @@ BOOL profile::writeProfileText(LPCSTR fileName, bool deleting, const ProfileText
     if (!resolveProfilePath(fileName, named))
         return FALSE;
     ProfilePath target = named;
-    if (!followLink(target))
+    bool exists = false;
+    if (!followLink(target, exists))
         return FALSE;
-    if (deleting && !fileExists(target.text))
+    if (deleting && !exists)
         return TRUE;
-    if (named.inProfileFolder && !makeParentFolders(target.text))
+    if (named.inProfileFolder && !exists && !makeParentFolders(target.text))
         return FALSE;
     bool ok = rewrite(target.text, edit);
-    forgetCachedProfile(named.text);
-    forgetCachedProfile(target.text);
+    // A link's own name has its own entry, which never trusts a watch.
+    if (std::strcmp(named.text, target.text) != 0)
+        forgetCachedProfile(named.text);
     return ok ? TRUE : FALSE;
 }
 
