@@ -96,9 +96,12 @@ struct Sweep {
 
 } // namespace
 
+// The areas are sums of trapezoids, so rounding can leave the common area a
+// hair below 0 (regions that only touch) or above the union; the ratio is
+// kept within 0 and 1.
 double RegionOverlap::intersectionOverUnion() const {
     double united = first + second - both;
-    return united > 0 ? both / united : 0;
+    return united > 0 ? std::clamp(both / united, 0.0, 1.0) : 0;
 }
 
 RegionOverlap regionOverlap(const std::vector<Ring>& first, FillRule firstRule,

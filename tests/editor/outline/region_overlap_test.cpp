@@ -87,6 +87,10 @@ TEST(RegionOverlap, IntersectionOverUnion) {
     EXPECT_DOUBLE_EQ((RegionOverlap{100, 100, 25}).intersectionOverUnion(), 25.0 / 175);
     EXPECT_DOUBLE_EQ((RegionOverlap{84, 84, 84}).intersectionOverUnion(), 1.0);
     EXPECT_DOUBLE_EQ((RegionOverlap{0, 0, 0}).intersectionOverUnion(), 0.0);
+    // Rounding in the trapezoid sums: a common area a hair below 0 or above
+    // the smaller region's.
+    EXPECT_EQ((RegionOverlap{1, 2, -4.5e-16}).intersectionOverUnion(), 0.0);
+    EXPECT_EQ((RegionOverlap{3, 3, 3 + 1e-15}).intersectionOverUnion(), 1.0);
 }
 
 } // namespace
