@@ -1,6 +1,6 @@
 // The profile layer reads and writes every generated file as Windows' own
 // profile calls do: the Windows reference program (tests/windows/
-// profile_reference, built by the windows-x64 preset) answers the same job
+// profile_reference, built by the windows preset) answers the same job
 // through Wine's kernel32, and the answers must be the same.
 //
 // What the comparison leaves out, because the two sides differ on purpose:
@@ -75,7 +75,7 @@ bool runUnderWine(const fs::path& folder, const fs::path& job, const fs::path& a
                   std::string& error) {
     const std::string program = GLYPHIX_PROFILE_REFERENCE_EXE;
     if (!fs::exists(program)) {
-        error = "no " + program + ": build the windows-x64 preset first";
+        error = "no " + program + ": build the windows preset first";
         return false;
     }
     WineSession session;
