@@ -57,8 +57,13 @@ void wait(int timeoutMs) {
     wakeUp->stop();
 }
 
+// Set while the menu bar's height is still to be learnt once a window is
+// on screen.
+bool menuBarHeightWanted = false;
+
 // The menu bar's height in the style Qt draws it with.
 void learnMenuBarHeight() {
+    menuBarHeightWanted = false;
     static bool learnt = false;
     if (learnt) {
         return;
@@ -73,9 +78,11 @@ void learnMenuBarHeight() {
 // The window manager's frame, learnt once from the first framed window, so
 // that every rectangle of the program (and the desktop snapshot's
 // alignment) is the real one from the start. The menu bar's height costs
-// Qt's first set-up of its style and fonts, some ten milliseconds: unless
-// this window has a bar already, it is learnt in the loop's first wait,
-// after the first paint and before any input.
+// Qt's first set-up of its style's icons and fonts, some milliseconds:
+// unless this window has a bar already, it is learnt in the wait after the
+// first paint that reaches the screen (present below), so that it holds up
+// neither the start nor that paint, and before the program could show a
+// bar.
 void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
     static bool learnt = false;
     NonClientInsets frame{};
@@ -87,7 +94,7 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
     if (hasMenuBar) {
         learnMenuBarHeight();
     } else {
-        QTimer::singleShot(0, learnMenuBarHeight);
+        menuBarHeightWanted = true;
     }
 }
 
@@ -162,14 +169,23 @@ void windowPlaced(HWND handle) {
 }
 
 void menuBarChanged(HWND handle) {
+    if (menuBarHeightWanted) {
+        learnMenuBarHeight();
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->refreshMenuBar();
     }
 }
 
 void present(HWND handle, const RECT& area) {
-    if (TopLevelWindow* window = windowOf(handle)) {
-        window->clientView()->showPixels(area);
+    TopLevelWindow* window = windowOf(handle);
+    if (window == nullptr) {
+        return;
+    }
+    window->clientView()->showPixels(area);
+    if (menuBarHeightWanted && window->windowHandle()->isExposed()) {
+        menuBarHeightWanted = false;
+        QTimer::singleShot(0, learnMenuBarHeight);
     }
 }
 
@@ -180,7 +196,8 @@ void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
 
 void activateMenuBar(HWND handle) {
     TopLevelWindow* window = windowOf(handle);
-    if (window != nullptr && !window->menuBar()->actions().isEmpty()) {
+    if (window != nullptr && window->menuBar() != nullptr &&
+        !window->menuBar()->actions().isEmpty()) {
         window->menuBar()->setActiveAction(window->menuBar()->actions().first());
     }
 }

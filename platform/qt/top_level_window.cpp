@@ -39,13 +39,11 @@ qreal ratioOf(const QWidget* widget) {
 
 TopLevelWindow::TopLevelWindow(HWND window, bool framed)
     : QWidget(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint), window_(window),
-      menuBar_(new QMenuBar(this)), clientView_(new ClientView(window, this)) {
+      clientView_(new ClientView(window, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar_);
     layout->addWidget(clientView_);
-    menuBar_->setVisible(false);
     PresentedWindow record;
     if (presentedWindow(window, &record)) {
         setWindowTitle(QString::fromStdString(record.caption));
@@ -151,10 +149,17 @@ void TopLevelWindow::reportPlacement() {
     userSystemPlacedWindow(window_, outer, client);
 }
 
+// A QMenuBar costs Qt's set-up of its style's icons and fonts, some
+// milliseconds, so a window gets one only when it first has a menu bar to
+// show, not at its creation.
 void TopLevelWindow::refreshMenuBar() {
     PresentedWindow record;
-    if (!presentedWindow(window_, &record)) {
+    if (!presentedWindow(window_, &record) || (menuBar_ == nullptr && record.menuBar == nullptr)) {
         return;
+    }
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        layout()->setMenuBar(menuBar_);
     }
     fillMenuBar(menuBar_, window_, record.menuBar);
 }

@@ -19,6 +19,7 @@ class TopLevelWindow : public QWidget {
     TopLevelWindow(HWND window, bool framed);
 
     HWND handle() const { return window_; }
+    // Null until the window first has a menu bar.
     QMenuBar* menuBar() const { return menuBar_; }
     ClientView* clientView() const { return clientView_; }
 
@@ -49,7 +50,7 @@ class TopLevelWindow : public QWidget {
     NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;
-    QMenuBar* menuBar_;
+    QMenuBar* menuBar_ = nullptr;
     ClientView* clientView_;
     bool placing_ = false;
     bool frameChecked_ = false;

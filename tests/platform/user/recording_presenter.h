@@ -39,7 +39,10 @@ class RecordingPresenter {
         };
         hooks.activateMenuBar = [](HWND) {};
         hooks.beginMoveSize = [](HWND, bool) {};
-        hooks.readScreen = []() { return false; };
+        hooks.readScreen = []() {
+            ++current->screenReads;
+            return current->screenReadable;
+        };
         userSetPresenter(&hooks);
     }
     ~RecordingPresenter() {
@@ -67,6 +70,8 @@ class RecordingPresenter {
     std::vector<Popup> popups;
     std::function<void(HWND, HMENU)> onPopup;
     std::function<bool(int, int, GdiPixelMemory*)> onBackBufferMemory;
+    int screenReads = 0;
+    bool screenReadable = false; // what readScreen answers
 
   private:
     void onWait(int timeoutMs) {
