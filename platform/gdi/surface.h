@@ -65,5 +65,11 @@ bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
 // bitmap the machine has no memory for would be.
 void gdiSetBitmapPixelLimit(int64_t pixels);
 
+// The least bitmap, in pixels, whose recorded drawing is rasterised from the
+// last call to the first (2^18 by default, 0 restores it); smaller ones draw
+// their record in order. Both give the same pixels: tests set 1 so that the
+// small bitmaps of their cases take the reversed way too.
+void gdiSetReversedDrawingPixels(int64_t pixels);
+
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);

@@ -1,0 +1,181 @@
+// One bit a pixel of a bitmap, in the bitmap's own order (pixel i of the rows
+// laid end to end is bit i): set once some drawing has given the pixel its
+// final colour. Rasterising a bitmap's recorded drawing from the last call to
+// the first, each call writes only the pixels whose bit is still clear and
+// sets them, so that every pixel is written once, by the last call that
+// covers it, however often the calls overlap (pending_drawing.h).
+//
+// A second level keeps one bit for every word of 64 pixels that is wholly
+// covered, so that a span lying on covered pixels, the common case once the
+// nearer drawing is done, is passed over a level-two word at a time.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class CoverageMask {
+  public:
+    // Clears the mask for a bitmap of `pixels` pixels, the bits beyond the
+    // last pixel set so that nothing is ever written there; false when the
+    // memory for it cannot be had.
+    bool reset(int64_t pixels);
+
+    // Whether pixels [first, end) are all covered, by whole words: a word
+    // only partly covered counts as not covered.
+    [[gnu::always_inline]] bool wordsCovered(int64_t first, int64_t end) const {
+        int64_t w = first >> 6;
+        const int64_t last = (end - 1) >> 6;
+        if ((w >> 6) == (last >> 6)) {
+            // Within one summary word, as nearly every span of a row is.
+            const uint64_t wanted =
+                (~uint64_t{0} << (w & 63)) & (~uint64_t{0} >> (63 - (last & 63)));
+            return (full_[w >> 6] & wanted) == wanted;
+        }
+        while (w <= last) {
+            const int64_t summary = w >> 6;
+            uint64_t wanted = ~uint64_t{0} << (w & 63);
+            if (summary == last >> 6) {
+                wanted &= ~uint64_t{0} >> (63 - (last & 63));
+            }
+            if ((full_[summary] & wanted) != wanted) {
+                return false;
+            }
+            w = (summary + 1) << 6;
+        }
+        return true;
+    }
+
+    // Sets the bits of pixels [first, end) and calls `write(from, to)` for
+    // each longest run of them that was clear before, in increasing order.
+    template <typename Write>
+    [[gnu::always_inline]] void claimRange(int64_t first, int64_t end, Write write) {
+        if (first < end && !wordsCovered(first, end)) {
+            claimUncovered(first, end, write);
+        }
+    }
+
+  private:
+    // The runs come from the edges of the clear bits, where a run starts or
+    // ends: few a span (mostly one run, or none), so that the loop over the
+    // words has no branch that depends on the pixels.
+    template <typename Write>
+    [[gnu::noinline]] void claimUncovered(int64_t first, int64_t end, Write write) {
+        const int64_t firstWord = first >> 6;
+        const int64_t lastWord = (end - 1) >> 6;
+        int64_t runFrom = 0;
+        bool open = false;
+        uint64_t before = 0; // whether the pixel before the word was clear, in bit 0
+        int64_t summary = firstWord >> 6;
+        uint64_t fullBits = 0; // words of `summary` made whole here
+        for (int64_t w = firstWord; w <= lastWord; ++w) {
+            uint64_t bits = ~uint64_t{0};
+            if (w == firstWord) {
+                bits &= ~uint64_t{0} << (first & 63);
+            }
+            if (w == lastWord) {
+                bits &= ~uint64_t{0} >> (63 - ((end - 1) & 63));
+            }
+            const uint64_t old = words_[w];
+            const uint64_t clear = bits & ~old;
+            const uint64_t now = old | bits;
+            words_[w] = now;
+            if ((w >> 6) != summary) {
+                full_[summary] |= fullBits;
+                summary = w >> 6;
+                fullBits = 0;
+            }
+            fullBits |= uint64_t{now == ~uint64_t{0}} << (w & 63);
+            uint64_t edges = clear ^ ((clear << 1) | before);
+            before = clear >> 63;
+            while (edges != 0) {
+                const int64_t at = (w << 6) + std::countr_zero(edges);
+                if (open) {
+                    write(runFrom, at);
+                } else {
+                    runFrom = at;
+                }
+                open = !open;
+                edges &= edges - 1;
+            }
+        }
+        full_[summary] |= fullBits;
+        if (open) {
+            write(runFrom, end);
+        }
+    }
+
+  public:
+    // Sets the bit of pixel `at`; true when it was clear.
+    [[gnu::always_inline]] bool claim(int64_t at) {
+        const int64_t w = at >> 6;
+        const uint64_t bit = uint64_t{1} << (at & 63);
+        if ((words_[w] & bit) != 0) {
+            return false;
+        }
+        cover(w, bit);
+        return true;
+    }
+
+    // Word `w` of the mask (bits of pixels 64 w to 64 w + 63), and setting
+    // it to a value with at least its bits, for a caller that works on one
+    // word at a time in a register.
+    uint64_t word(int64_t w) const { return words_[w]; }
+    void setWord(int64_t w, uint64_t bits) { cover(w, bits); }
+
+  private:
+    void cover(int64_t w, uint64_t bits) {
+        words_[w] |= bits;
+        if (words_[w] == ~uint64_t{0}) {
+            full_[w >> 6] |= uint64_t{1} << (w & 63);
+        }
+    }
+
+    std::unique_ptr<uint64_t[]> words_;
+    std::unique_ptr<uint64_t[]> full_;
+    size_t capacity_ = 0; // words
+};
+
+// Where the pixels a mask lets through are written: pixel `a` of the masked
+// bitmap, on its row r, goes to out[a + r * rowShift + shift]. That is the
+// bitmap's own memory (rowShift and shift 0) or the block of another bitmap
+// that the masked one is copied to, its pixels never written themselves.
+struct MaskedOutput {
+    CoverageMask* mask;
+    uint32_t* out;
+    int64_t width;    // of the masked bitmap
+    int64_t rowShift; // the other bitmap's width less `width`
+    int64_t shift;
+    uint64_t reciprocal; // floor(2^64 / width) + 1: a pixel's row without a division
+
+    static MaskedOutput own(CoverageMask& mask, uint32_t* pixels, int64_t width) {
+        return MaskedOutput{&mask, pixels, width, 0, 0, 0};
+    }
+    static MaskedOutput into(CoverageMask& mask, uint32_t* out, int64_t width, int64_t rowShift,
+                             int64_t shift) {
+        const uint64_t reciprocal =
+            width > 1 ? static_cast<uint64_t>((static_cast<unsigned __int128>(1) << 64) /
+                                              static_cast<uint64_t>(width)) +
+                            1
+                      : 0;
+        return MaskedOutput{&mask, out, width, rowShift, shift, reciprocal};
+    }
+
+    uint32_t* at(int64_t a, int64_t row) const { return out + (a + row * rowShift + shift); }
+    // Where pixel `a` goes, its row found by multiplying with the reciprocal
+    // and correcting the estimate by one where it is off.
+    uint32_t* at(int64_t a) const {
+        if (rowShift == 0) {
+            return out + (a + shift);
+        }
+        if (width == 1) {
+            return at(a, a);
+        }
+        // The estimate is the row or the one after it.
+        int64_t row = static_cast<int64_t>(
+            (static_cast<unsigned __int128>(static_cast<uint64_t>(a)) * reciprocal) >> 64);
+        row -= row * width > a;
+        return at(a, row);
+    }
+};
