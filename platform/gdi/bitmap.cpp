@@ -30,6 +30,7 @@ HBITMAP makeBitmap(uint32_t* memory, void (*release)(uint32_t*), int width, int 
     // Memory from elsewhere is held by its giver too: drawn on at once.
     o.blank = release == nullptr;
     o.exposed = release != nullptr;
+    o.untouched = true;
     o.width = width;
     o.height = height;
     return static_cast<HBITMAP>(gdiObjectHandle(index));
@@ -66,6 +67,18 @@ HBITMAP gdiCreateBitmapOver(const GdiPixelMemory& memory, int width, int height)
     if (bitmap == nullptr && memory.pixels != nullptr && memory.release != nullptr)
         memory.release(memory.pixels);
     return bitmap;
+}
+
+bool gdiBitmapSize(HBITMAP bitmap, int* width, int* height) {
+    int index = gdiFindObject(bitmap, GdiKind::Bitmap);
+    *width = index >= 0 ? gdiObjectAt(index).width : 0;
+    *height = index >= 0 ? gdiObjectAt(index).height : 0;
+    return index >= 0;
+}
+
+bool gdiBitmapUntouched(HBITMAP bitmap) {
+    int index = gdiFindObject(bitmap, GdiKind::Bitmap);
+    return index >= 0 && gdiObjectAt(index).untouched;
 }
 
 bool gdiBitmapPixels(HBITMAP bitmap, GdiPixels* out) {

@@ -90,10 +90,11 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
         return TRUE;
     // Settling only makes memory hold the pixels a bitmap already has, so the
     // order of the destination's and the source's does not matter.
-    const RasterTarget destination = gdiWritableTarget(to);
     if (from.kind == GdiKind::MemoryDC &&
-        gdiCopyRecorded(destination, x, y, width, height, from.bitmap, sourceX, sourceY))
+        gdiCopyRecorded(to, x, y, width, height, from.bitmap, sourceX, sourceY))
         return TRUE;
-    gdiCopyBlock(destination, x, y, width, height, gdiReadableTarget(from), sourceX, sourceY);
+    const RasterTarget sourcePixels = gdiReadableTarget(from);
+    gdiCopyBlock(gdiCopyTarget(to, x, y, width, height, sourcePixels, sourceX, sourceY), x, y,
+                 width, height, sourcePixels, sourceX, sourceY);
     return TRUE;
 }

@@ -60,8 +60,9 @@ struct GdiObject {
     // (pending_drawing.h, whose calls every reader and writer goes through).
     uint32_t* memory = nullptr;
     void (*releasePixels)(uint32_t* pixels) = nullptr;
-    bool blank = false;   // black, its memory not yet cleared
-    bool exposed = false; // its memory is held elsewhere: drawn at once, never recorded
+    bool blank = false;     // black, its memory not yet cleared
+    bool exposed = false;   // its memory is held elsewhere: drawn at once, never recorded
+    bool untouched = false; // black as made: never drawn on, its memory never handed out
     int32_t width = 0;
     int32_t height = 0;
     std::string traceLines; // recorded drawing, written when the bitmap is shown

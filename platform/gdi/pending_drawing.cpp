@@ -8,10 +8,8 @@
 #include "platform/gdi/surface.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
-double phaseTimes[8];
 namespace {
 
 enum class CallKind : uint8_t { Fill, Outline, Line, Copy };
@@ -160,21 +158,8 @@ void drawReversed(const MaskedOutput& out, int64_t firstRow, int64_t endRow, int
     const GdiObject& o = gdiObjectAt(recording);
     const RasterTarget t = targetOfBitmap(recording);
     for (int i = callCount - 1; i >= 0; --i) {
-        auto st = std::chrono::steady_clock::now();
         drawCallUncovered(t, out, calls[i]);
-        phaseTimes[int(calls[i].kind)] +=
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - st)
-                .count();
     }
-    auto st = std::chrono::steady_clock::now();
-    struct End {
-        std::chrono::steady_clock::time_point st;
-        ~End() {
-            phaseTimes[4] +=
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - st)
-                    .count();
-        }
-    } end{st};
     for (int64_t row = firstRow; row < endRow; ++row) {
         mask.claimRange(
             row * o.width + firstColumn, row * o.width + endColumn, [&](int64_t a, int64_t b) {
@@ -228,6 +213,7 @@ bool copiesFrom(int bitmap) {
 
 // Before the bitmap's memory changes other than by its own recording.
 void settleForWriting(int bitmap) {
+    gdiObjectAt(bitmap).untouched = false;
     if (copiesFrom(bitmap)) {
         rasteriseRecord();
     }
@@ -246,6 +232,7 @@ bool makeRoom(int bitmap, int64_t newPoints, int newCounts) {
     if (newPoints > pointCapacity || newCounts > countCapacity) {
         return false;
     }
+    gdiObjectAt(bitmap).untouched = false;
     if (recording != bitmap) {
         settle(recording);
         recording = bitmap;
@@ -337,21 +324,21 @@ bool gdiRecordCopy(int bitmap, int x, int y, int width, int height, int source, 
     return true;
 }
 
-bool gdiCopyRecorded(const RasterTarget& dest, int x, int y, int width, int height, int source,
+bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int height, int source,
                      int sourceX, int sourceY) {
-    if (source != recording) {
+    if (source != recording || to.bitmap == source || !reversible(gdiObjectAt(source))) {
         return false;
+    }
+    const RasterTarget dest = gdiWritableTarget(to);
+    if (source != recording) {
+        return false; // settling the destination rasterised the record: it copies from there
     }
     const GdiObject& o = gdiObjectAt(source);
     const RasterTarget from = targetOfBitmap(source);
     GdiClippedBlock block;
-    if (dest.pixels == o.memory || !reversible(o)) {
-        return false;
-    }
     if (!gdiClipBlock(dest, x, y, width, height, from, sourceX, sourceY, block)) {
         return true; // nothing of the source lands in the destination
     }
-    auto st0 = std::chrono::steady_clock::now();
     if (!mask.reset(int64_t{o.width} * o.height)) {
         return false;
     }
@@ -369,8 +356,6 @@ bool gdiCopyRecorded(const RasterTarget& dest, int x, int y, int width, int heig
     }
     // Source pixel a of row r lands at block.to + (r - firstRow) * dest width
     // + (a - r * width - firstColumn).
-    phaseTimes[5] +=
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - st0).count();
     const MaskedOutput out = MaskedOutput::into(mask, dest.pixels, o.width, dest.width - o.width,
                                                 block.to - firstRow * dest.width - firstColumn);
     drawReversed(out, firstRow, endRow, firstColumn, endColumn);
@@ -381,6 +366,32 @@ RasterTarget gdiWritableTarget(const GdiDeviceContext& dc) {
     settleForWriting(dc.bitmap);
     const GdiObject& o = gdiObjectAt(dc.bitmap);
     return RasterTarget{o.memory, o.width, o.height, dc.originX, dc.originY};
+}
+
+RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, int height,
+                           const RasterTarget& source, int sourceX, int sourceY) {
+    GdiObject& o = gdiObjectAt(dc.bitmap);
+    GdiClippedBlock block;
+    const RasterTarget t{o.memory, o.width, o.height, dc.originX, dc.originY};
+    if (!o.blank || dc.bitmap == recording ||
+        !gdiClipBlock(t, x, y, width, height, source, sourceX, sourceY, block)) {
+        return gdiWritableTarget(dc);
+    }
+    // Cleared around the block, which the copy writes whole. No recording
+    // copies from a blank bitmap: a recorded copy settles its source first.
+    o.untouched = false;
+    const int64_t firstRow = block.to / o.width;
+    const int64_t firstColumn = block.to % o.width;
+    gdiFillPixels(o.memory, size_t(firstRow * o.width), 0);
+    for (int64_t row = firstRow; row < firstRow + block.rows; ++row) {
+        gdiFillPixels(o.memory + row * o.width, size_t(firstColumn), 0);
+        gdiFillPixels(o.memory + row * o.width + firstColumn + block.columns,
+                      size_t(o.width - firstColumn - block.columns), 0);
+    }
+    const int64_t endRow = firstRow + block.rows;
+    gdiFillPixels(o.memory + endRow * o.width, size_t((o.height - endRow) * o.width), 0);
+    o.blank = false;
+    return t;
 }
 
 RasterTarget gdiReadableTarget(const GdiDeviceContext& dc) {

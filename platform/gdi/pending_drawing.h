@@ -45,19 +45,24 @@ bool gdiRecordLine(int bitmap, POINT from, POINT to, uint32_t pixel);
 bool gdiRecordCopy(int bitmap, int x, int y, int width, int height, int source, int sourceX,
                    int sourceY);
 
-// A copy from the recording bitmap `source` into `dest` (settled, another
-// bitmap) without rasterising the record into the source's own memory: the
+// A copy from the recording bitmap `source` into the bitmap of `to` (another
+// one, settled here) without rasterising the record into the source's own memory: the
 // recorded calls write the copied block straight into `dest`, each pixel
 // once, and the record stays for whoever needs the source's pixels later
 // (if nobody, as for a frame deleted after it is shown, they are never
 // made). False, with nothing done, where that does not pay (a small
 // bitmap, a single call) or `source` is not recording.
-bool gdiCopyRecorded(const RasterTarget& dest, int x, int y, int width, int height, int source,
+bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int height, int source,
                      int sourceX, int sourceY);
 
 // The pixels a drawing call through `dc` writes at once: its bitmap settled,
 // and any recording that copies from it settled before it changes.
 RasterTarget gdiWritableTarget(const GdiDeviceContext& dc);
+// The same for a copy of the block (x, y, width, height) from `source` at
+// (sourceX, sourceY) that is made at once: a blank bitmap is cleared only
+// around the part the copy writes.
+RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, int height,
+                           const RasterTarget& source, int sourceX, int sourceY);
 // The pixels a call reads through `dc` (a copy's source), settled.
 RasterTarget gdiReadableTarget(const GdiDeviceContext& dc);
 

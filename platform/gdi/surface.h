@@ -31,6 +31,14 @@ struct GdiPixelMemory {
     void (*release)(uint32_t* pixels);
 };
 
+// The size of a live bitmap, without handing out its pixels; false (and 0 x
+// 0) for a stale or foreign handle.
+bool gdiBitmapSize(HBITMAP bitmap, int* width, int* height);
+
+// Whether a live bitmap is still as it was made (black): nothing has drawn on
+// it and its pixels were never handed out.
+bool gdiBitmapUntouched(HBITMAP bitmap);
+
 // A bitmap of the given size over `memory`, which it owns from now on; on
 // failure (a size CreateCompatibleBitmap refuses, a full object table) the
 // memory is released at once and the result is nullptr.

@@ -288,4 +288,33 @@ TEST(RecordedDrawing, ARecordLongerThanItsRoomStaysExact) {
     EXPECT_EQ(recorded.pixels(), expected);
 }
 
+// A new bitmap is cleared only around what a copy made at once writes into
+// it: the rest is black whichever part of it the block covers.
+TEST(RecordedDrawing, ACopyIntoANewBitmapLeavesTheRestBlack) {
+    const int blocks[][6] = {{3, 2, 10, 8, 0, 0},    {-4, -3, 12, 9, 2, 1},
+                             {30, 20, 20, 20, 0, 0}, {0, 0, width, height, 0, 0},
+                             {5, 5, 0, 4, 0, 0},     {2, 3, 9, 9, -5, -5}};
+    MemorySurface source(width, height, 0);
+    paintSource(source.dc(), 3);
+    for (const auto& b : blocks) {
+        {
+            // Memory of the same size written and given back first, which
+            // the new bitmap's is likely to be.
+            MemorySurface used(width, height, 0xababab);
+        }
+        Canvas fresh(width, height);
+        BitBlt(fresh.dc(), b[0], b[1], b[2], b[3], source.dc(), b[4], b[5], SRCCOPY);
+        const std::vector<uint32_t> pixels = fresh.pixels();
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int sx = x - b[0] + b[4], sy = y - b[1] + b[5];
+                const bool copied = x >= b[0] && x < b[0] + b[2] && y >= b[1] && y < b[1] + b[3] &&
+                                    sx >= 0 && sx < width && sy >= 0 && sy < height;
+                ASSERT_EQ(pixels[size_t(y) * width + x], copied ? source.at(sx, sy) : 0u)
+                    << "block " << b[0] << "," << b[1] << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 } // namespace
