@@ -223,7 +223,7 @@ bool readScreen() {
         return false;
     }
     const RECT area = deviceRect(screen->geometry(), screen->devicePixelRatio());
-    if (x11ReadScreen(area, userSetScreen)) {
+    if (x11ReadScreen(area, userSetScreenMemory)) {
         return true;
     }
     QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);

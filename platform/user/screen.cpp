@@ -58,6 +58,22 @@ bool userSetScreen(int width, int height, const uint32_t* pixels) {
     return true;
 }
 
+bool userSetScreenMemory(int width, int height, const GdiPixelMemory& memory) {
+    HBITMAP target = nullptr;
+    if (width >= 1 && height >= 1 && width <= maxScreenExtent && height <= maxScreenExtent) {
+        target = gdiCreateBitmapOver(memory, width, height);
+    } else if (memory.release != nullptr) {
+        memory.release(memory.pixels);
+    }
+    if (target == nullptr) {
+        return false;
+    }
+    DeleteObject(screenBitmap);
+    screenBitmap = target;
+    gdiSetScreenSize(width, height);
+    return true;
+}
+
 HBITMAP userScreenBitmap() {
     if (screenBitmap == nullptr) {
         userSetScreen(defaultScreenWidth, defaultScreenHeight, nullptr);
