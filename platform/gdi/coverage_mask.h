@@ -7,7 +7,8 @@
 //
 // A second level keeps one bit for every word of 64 pixels that is wholly
 // covered, so that a span lying on covered pixels, the common case once the
-// nearer drawing is done, is passed over a level-two word at a time.
+// nearer drawing is done, is passed over with a look at its two end words
+// and one summary word.
 #pragma once
 
 #include <bit>
@@ -22,22 +23,38 @@ class CoverageMask {
     // memory for it cannot be had.
     bool reset(int64_t pixels);
 
-    // Whether pixels [first, end) are all covered, by whole words: a word
-    // only partly covered counts as not covered.
-    [[gnu::always_inline]] bool wordsCovered(int64_t first, int64_t end) const {
-        int64_t w = first >> 6;
-        const int64_t last = (end - 1) >> 6;
-        if ((w >> 6) == (last >> 6)) {
-            // Within one summary word, as nearly every span of a row is.
-            const uint64_t wanted =
-                (~uint64_t{0} << (w & 63)) & (~uint64_t{0} >> (63 - (last & 63)));
-            return (full_[w >> 6] & wanted) == wanted;
+    // Whether pixels [first, end) (first < end) are all covered: the two end
+    // words by their bits, the words between by the summary.
+    [[gnu::always_inline]] bool covered(int64_t first, int64_t end) const {
+        const int64_t firstWord = first >> 6;
+        const int64_t lastWord = (end - 1) >> 6;
+        const uint64_t firstBits = ~uint64_t{0} << (first & 63);
+        const uint64_t lastBits = ~uint64_t{0} >> (63 - ((end - 1) & 63));
+        if (firstWord == lastWord) {
+            const uint64_t bits = firstBits & lastBits;
+            return (words_[firstWord] & bits) == bits;
         }
-        while (w <= last) {
+        return (words_[firstWord] & firstBits) == firstBits &&
+               (words_[lastWord] & lastBits) == lastBits && wholeWords(firstWord + 1, lastWord);
+    }
+
+    // Sets the bits of pixels [first, end) and calls `write(from, to)` for
+    // each longest run of them that was clear before, in increasing order.
+    template <typename Write>
+    [[gnu::always_inline]] void claimRange(int64_t first, int64_t end, Write write) {
+        if (first < end && !covered(first, end)) {
+            claimUncovered(first, end, write);
+        }
+    }
+
+  private:
+    // Whether words [w, end) are all whole, a summary word at a time.
+    bool wholeWords(int64_t w, int64_t end) const {
+        while (w < end) {
             const int64_t summary = w >> 6;
             uint64_t wanted = ~uint64_t{0} << (w & 63);
-            if (summary == last >> 6) {
-                wanted &= ~uint64_t{0} >> (63 - (last & 63));
+            if (summary == (end - 1) >> 6) {
+                wanted &= ~uint64_t{0} >> (63 - ((end - 1) & 63));
             }
             if ((full_[summary] & wanted) != wanted) {
                 return false;
@@ -47,16 +64,6 @@ class CoverageMask {
         return true;
     }
 
-    // Sets the bits of pixels [first, end) and calls `write(from, to)` for
-    // each longest run of them that was clear before, in increasing order.
-    template <typename Write>
-    [[gnu::always_inline]] void claimRange(int64_t first, int64_t end, Write write) {
-        if (first < end && !wordsCovered(first, end)) {
-            claimUncovered(first, end, write);
-        }
-    }
-
-  private:
     // The runs come from the edges of the clear bits, where a run starts or
     // ends: few a span (mostly one run, or none), so that the loop over the
     // words has no branch that depends on the pixels.

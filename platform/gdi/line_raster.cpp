@@ -92,8 +92,8 @@ inline void advance(int64_t& at, int64_t& remainder, int64_t step, int64_t stepR
 // interleaved walks that each visit every fourth step: four independent carry
 // chains, which the processor overlaps instead of waiting on one chain from
 // pixel to pixel.
-template <typename Pixels>
-void walk(const Pixels& out, const LineAxes& l, int64_t kFirst, int64_t kLast) {
+// The writer is a local copy, so that what it keeps stays in registers.
+template <typename Pixels> void walk(Pixels out, const LineAxes& l, int64_t kFirst, int64_t kLast) {
     int64_t at[4], remainder[4];
     RationalStep minor;
     for (int j = 0; j < 4; ++j) {
@@ -155,11 +155,41 @@ struct UncoveredPixels {
     void finish() const {}
 };
 
+// A shallow line comes as long runs of neighbouring pixels of a row, one
+// step after another: each run is looked at as a whole, most often found
+// covered at one look, instead of a pixel at a time.
+struct UncoveredRuns {
+    MaskedOutput out;
+    uint32_t pixel;
+    int64_t low = 0;
+    int64_t high = 0; // the run [low, high) gathered so far
+    [[gnu::always_inline]] void operator()(int64_t at) {
+        if (at == high) {
+            ++high;
+        } else if (at == low - 1) {
+            --low;
+        } else {
+            finish();
+            low = at;
+            high = at + 1;
+        }
+    }
+    void finish() {
+        const MaskedOutput& o = out;
+        const uint32_t value = pixel;
+        o.mask->claimRange(low, high, [&o, value](int64_t a, int64_t b) {
+            for (int64_t i = a; i < b; ++i)
+                *o.at(i) = value;
+        });
+        low = high = 0;
+    }
+};
+
 // Both ends are clipped before any step is taken, so the cost follows the
 // pixels inside the bitmap, not the length of the line.
-template <typename Pixels>
+template <typename Pixels, typename RowPixels = Pixels>
 void rasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                const Pixels& out) {
+                const Pixels& out, const RowPixels& alongRows) {
     x0 += t.originX;
     x1 += t.originX;
     y0 += t.originY;
@@ -170,7 +200,11 @@ void rasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64
     int64_t ady = dy < 0 ? -dy : dy;
     if (adx == 0 && ady == 0)
         return;
-    if (adx >= ady)
+    // Runs of at least four pixels a row on the whole.
+    if (adx >= 4 * ady)
+        drawClipped(alongRows,
+                    LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx});
+    else if (adx >= ady)
         drawClipped(out, LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx});
     else
         drawClipped(out, LineAxes{y0, dy > 0 ? 1 : -1, t.height, t.width, x0, t.width, 1, dx, ady});
@@ -180,10 +214,11 @@ void rasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64
 
 void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                    uint32_t pixel) {
-    rasterLine(t, x0, y0, x1, y1, AllPixels{t.pixels, pixel});
+    const AllPixels out{t.pixels, pixel};
+    rasterLine(t, x0, y0, x1, y1, out, out);
 }
 
 void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t x0, int64_t y0,
                             int64_t x1, int64_t y1, uint32_t pixel) {
-    rasterLine(t, x0, y0, x1, y1, UncoveredPixels{out, pixel});
+    rasterLine(t, x0, y0, x1, y1, UncoveredPixels{out, pixel}, UncoveredRuns{out, pixel});
 }

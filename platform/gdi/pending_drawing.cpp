@@ -102,7 +102,7 @@ bool boxCovered(const RasterTarget& t, const POINT* p, int count, int reach) {
     right = std::min(right, t.width);
     bottom = std::min(bottom, t.height);
     for (int64_t row = top; row < bottom; ++row) {
-        if (left < right && !mask.wordsCovered(row * t.width + left, row * t.width + right)) {
+        if (left < right && !mask.covered(row * t.width + left, row * t.width + right)) {
             return false;
         }
     }
