@@ -7,6 +7,7 @@
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_host.h"
 #include "platform/qt/x11_pixels.h"
 #include "platform/qt/x11_shared_pixels.h"
 #include "platform/user/dialog_units.h"
@@ -92,11 +93,13 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
 }
 
 void windowCreated(HWND handle) {
-    if (dialogWindowCreated(handle)) {
+    if (dialogWindowCreated(handle) || x11HostWindowCreated(handle)) {
         return;
     }
     PresentedWindow record;
-    if (!presentedWindow(handle, &record)) {
+    // A child that draws itself shows only in an X window the program was
+    // given (x11_host.h).
+    if (!presentedWindow(handle, &record) || record.parent != nullptr) {
         return;
     }
     bool framed = (record.style & WS_CAPTION) == WS_CAPTION;
@@ -108,7 +111,7 @@ void windowCreated(HWND handle) {
 }
 
 void windowDestroyed(HWND handle) {
-    if (dialogWindowDestroyed(handle)) {
+    if (dialogWindowDestroyed(handle) || x11HostWindowDestroyed(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -121,7 +124,7 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
-    if (dialogWindowShown(handle, command)) {
+    if (dialogWindowShown(handle, command) || x11HostWindowShown(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -168,6 +171,9 @@ void menuBarChanged(HWND handle) {
 }
 
 void present(HWND handle, const RECT& area) {
+    if (x11HostPresent(handle, area)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->clientView()->showPixels(area);
     }
@@ -199,8 +205,12 @@ void beginMoveSize(HWND handle, bool move) {
 
 // The whole screen as it looks now, in device pixels: on X11 written by the
 // server straight into shared memory, else through Qt's grab; nothing where
-// the platform gives no picture of it (the offscreen platform, Wayland).
+// the platform gives no picture of it (the offscreen platform, Wayland). In
+// an X window the program was given, the picture fixed with it.
 bool readScreen() {
+    if (x11HostHoldsScreen()) {
+        return true;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;

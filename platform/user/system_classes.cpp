@@ -24,6 +24,8 @@ void registerSystemClasses() {
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = entry.procedure;
         windowClass.lpszClassName = entry.name;
-        RegisterClassA(&windowClass);
+        if (RegisterClassA(&windowClass) != 0) {
+            userClasses[findWindowClass(entry.name)].systemClass = true;
+        }
     }
 }

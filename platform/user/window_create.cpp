@@ -1,6 +1,6 @@
-// Window creation and destruction, visibility. Top-level windows are shown
-// by the presenter; child windows (a dialog's controls) are shown by the
-// presenter of their dialog (dialog_presenter.h).
+// Window creation and destruction, visibility. Top-level windows, and child
+// windows that draw themselves, are shown by the presenter; a dialog's
+// controls are shown by the presenter of their dialog (dialog_presenter.h).
 #include "platform/user/control_store.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/dialog_store.h"
@@ -172,7 +172,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record->normalRect = record->windowRect;
     HWND handle = windowHandle(*record);
     const UserPresenter* presenter = userPresenter();
-    if (presenter != nullptr && !isChildWindow(*record)) {
+    if (presenter != nullptr && hasOwnSurface(*record)) {
         // The window system may tell its real frame here: the client area
         // follows it before the procedure sees its first message.
         presenter->windowCreated(handle);
@@ -211,7 +211,7 @@ BOOL DestroyWindow(HWND handle) {
     window->destroying = true;
     window->visible = false;
     const UserPresenter* presenter = userPresenter();
-    if (presenter != nullptr && !isChildWindow(*window)) {
+    if (presenter != nullptr && hasOwnSurface(*window)) {
         presenter->windowDestroyed(handle);
     }
     // As in Windows: the window hears of its end before its children do.
@@ -253,11 +253,11 @@ BOOL ShowWindow(HWND handle, int command) {
             InvalidateRect(handle, nullptr, TRUE);
         }
     }
-    if (isChildWindow(*window)) {
+    if (!hasOwnSurface(*window)) {
         presentControlChange(handle);
         return wasVisible ? TRUE : FALSE;
     }
-    if (show) {
+    if (show && !isChildWindow(*window)) {
         changeState(handle, *window, command);
     }
     if (const UserPresenter* presenter = userPresenter()) {

@@ -41,7 +41,7 @@ void presentDrawing(const HandedOutDC& entry) {
     }
     const UserWindow* window = findWindow(entry.window);
     const UserPresenter* presenter = userPresenter();
-    if (window == nullptr || presenter == nullptr || !window->visible ||
+    if (window == nullptr || presenter == nullptr || !shownWithParents(*window) ||
         !gdiDrawsOn(entry.dc, window->backBuffer)) {
         return;
     }
@@ -85,7 +85,7 @@ void refreshScreen() {
 
 HDC GetDC(HWND handle) {
     const UserWindow* target = findWindow(handle);
-    if (handle == nullptr || (target != nullptr && !target->visible)) {
+    if (handle == nullptr || (target != nullptr && !shownWithParents(*target))) {
         refreshScreen();
     }
     // Making the screen first also settles the size GetDeviceCaps reports.
@@ -94,12 +94,13 @@ HDC GetDC(HWND handle) {
         return handOut(nullptr, screen, 0, 0);
     }
     const UserWindow* window = findWindow(handle);
-    // Controls are drawn by the presenter: a child window has no surface here.
-    if (window == nullptr || isChildWindow(*window)) {
+    // Controls are drawn by the presenter: they have no surface here.
+    if (window == nullptr || !hasOwnSurface(*window)) {
         return nullptr;
     }
-    if (!window->visible) {
-        return handOut(handle, screen, window->clientRect.left, window->clientRect.top);
+    if (!shownWithParents(*window)) {
+        const POINT origin = screenClientOrigin(*window);
+        return handOut(handle, screen, origin.x, origin.y);
     }
     return handOut(handle, window->backBuffer, 0, 0);
 }

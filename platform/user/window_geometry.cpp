@@ -38,7 +38,7 @@ void placeWindow(UserWindow& window, int x, int y, int width, int height) {
     int clientRight = std::max(clientLeft, x + width - insets.right);
     int clientBottom = std::max(clientTop, y + height - insets.bottom);
     window.clientRect = RECT{clientLeft, clientTop, clientRight, clientBottom};
-    if (!isChildWindow(window)) {
+    if (hasOwnSurface(window)) {
         fitBackBuffer(window);
     }
 }
@@ -114,7 +114,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
                      placed.bottom - placed.top,
                      flags};
     const UserPresenter* presenter = userPresenter();
-    if (presenter != nullptr && !isChildWindow(*window)) {
+    if (presenter != nullptr && hasOwnSurface(*window)) {
         presenter->windowPlaced(handle);
     }
     SendMessageA(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&result));
@@ -157,7 +157,9 @@ BOOL ClientToScreen(HWND handle, LPPOINT point) {
     if (window == nullptr || point == nullptr) {
         return FALSE;
     }
-    point->x += window->clientRect.left;
-    point->y += window->clientRect.top;
+    // As in Windows: a child's client area lies within its parents'.
+    const POINT origin = screenClientOrigin(*window);
+    point->x += origin.x;
+    point->y += origin.y;
     return TRUE;
 }

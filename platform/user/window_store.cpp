@@ -14,6 +14,25 @@ bool isChildWindow(const UserWindow& record) {
     return (record.style & WS_CHILD) != 0;
 }
 
+bool hasOwnSurface(const UserWindow& record) {
+    return !isChildWindow(record) || !userClasses[record.classIndex].systemClass;
+}
+
+POINT screenClientOrigin(const UserWindow& record) {
+    POINT origin{record.clientRect.left, record.clientRect.top};
+    const UserWindow* window = &record;
+    // The chain is bounded: a parent always exists before its children.
+    for (int depth = 0; isChildWindow(*window) && depth < maxWindows; ++depth) {
+        window = findWindow(window->parent);
+        if (window == nullptr) {
+            break;
+        }
+        origin.x += window->clientRect.left;
+        origin.y += window->clientRect.top;
+    }
+    return origin;
+}
+
 bool shownWithParents(const UserWindow& record) {
     const UserWindow* window = &record;
     // The chain is bounded: a parent always exists before its children.

@@ -4,7 +4,9 @@
 // handle decodes to nothing instead of to another window. A child window (a
 // dialog's control) has a parent and an id, no back buffer of its own (the
 // presenter draws controls itself), and its rectangles in the parent's
-// client coordinates.
+// client coordinates. A child of a class the program registered itself
+// (a screensaver's preview in the window it was given) draws itself: it has
+// a back buffer and is shown by the presenter like a top-level window.
 #pragma once
 
 #include "platform/user/window_metrics.h"
@@ -26,6 +28,8 @@ struct UserWindowClass {
     HINSTANCE instance;
     HBRUSH background;
     HCURSOR cursor;
+    // One of the system's own classes: the dialog and its controls.
+    bool systemClass;
 };
 
 struct UserWindow {
@@ -69,6 +73,11 @@ HWND windowHandle(const UserWindow& record);
 // The record's place in userWindows, for tables kept beside it.
 int windowIndex(const UserWindow& record);
 bool isChildWindow(const UserWindow& record);
+// Whether the window has a back buffer of its own that the presenter shows:
+// a top-level window, or a child of a class that is not the system's.
+bool hasOwnSurface(const UserWindow& record);
+// The client area's top left corner in screen coordinates, a child's too.
+POINT screenClientOrigin(const UserWindow& record);
 // Whether the window and every window above it are shown.
 bool shownWithParents(const UserWindow& record);
 // The child windows of `parent` in the order they were made (for a dialog:
