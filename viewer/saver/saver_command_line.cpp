@@ -1,6 +1,7 @@
 #include "viewer/saver/saver_command_line.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 
@@ -22,8 +23,9 @@ HWND readWindow(const char* text) {
         return nullptr;
     }
     char* end = nullptr;
+    errno = 0;
     const unsigned long long value = std::strtoull(text, &end, 10);
-    if (*skipBlanks(end) != '\0' || value == 0 || value > UINTPTR_MAX) {
+    if (errno != 0 || *skipBlanks(end) != '\0' || value == 0 || value > UINTPTR_MAX) {
         return nullptr;
     }
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
