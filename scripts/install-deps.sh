@@ -16,6 +16,9 @@ packages=(
     # the Windows build and its checks under Wine
     g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     libz-mingw-w64-dev wine wine64
+    # the Debian package: icons drawn from the SVG, manual pages from scdoc,
+    # CPack's dependency list (dpkg-shlibdeps, file) and the package's checks
+    librsvg2-bin scdoc dpkg-dev file lintian appstream desktop-file-utils man-db
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # the 32-bit viewer target and the 64-bit programs that the Linux tests run
 # under Wine), then twice on Linux: a normal build (g++) and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang), which also runs
-# every fuzz target for a bounded time on its corpus.
+# every fuzz target for a bounded time on its corpus; then the Debian package,
+# checked and installed for real.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -22,4 +23,9 @@ for preset in default sanitize; do
     echo "=== $preset tests ==="
     ctest --preset "$preset" -j "$jobs"
 done
-echo "all tests passed in both builds"
+echo "=== package ==="
+# The release is built once, packaged, and its own glyphix-render is what the
+# installed one must draw like.
+scripts/package.sh
+tests/package/check_package.sh build/glyphix_*.deb build/release/tools/glyphix-render/glyphix-render
+echo "all tests passed in both builds and the package"
