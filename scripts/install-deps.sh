@@ -15,10 +15,11 @@ packages=(
     # and screenshots; Qt's xcb and offscreen platforms; Japanese and Latin fonts
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils qt6-qpa-plugins
     fonts-ipafont-gothic fonts-dejavu-core
-    # the Windows build and its checks under Wine, 32-bit beside 64-bit; the
-    # 32-bit X libraries that Wine's X11 driver takes when they are there
-    # (the 64-bit ones come with Qt)
-    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    # the 32-bit Windows build and its checks under Wine, whose 32-bit loader
+    # is installed as usual beside the 64-bit one; the 32-bit X libraries
+    # that Wine's X11 driver takes when they are there (the 64-bit ones come
+    # with Qt)
+    g++-mingw-w64-i686 binutils-mingw-w64-i686
     libz-mingw-w64-dev wine wine64 wine32:i386
     libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
     libxfixes3:i386 libxinerama1:i386

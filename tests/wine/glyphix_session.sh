@@ -74,7 +74,7 @@ choose_in_menu() {
     wait_for 10 menu_closed || fail "the menu did not close on $*"
 }
 
-manifest=$(x86_64-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
+manifest=$(i686-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
 for setting in '<dpiAware[^>]*>true/pm<' '<dpiAwareness[^>]*>PerMonitorV2,PerMonitor<' 'name=Microsoft.Windows.Common-Controlsversion=6\.' \
     'requestedExecutionLevellevel=asInvoker'; do
     grep -q "$setting" <<<"$manifest" || fail "glyphix.exe's manifest lacks $setting"

@@ -25,7 +25,7 @@ void removeIt(const std::string& folder) {
     std::filesystem::remove(folder + "/glyphix.ini");
 }
 void touchAnotherFile(const std::string& folder) {
-    std::ofstream(folder + "/glyphix.ini.lock");
+    std::ofstream(folder + "/glyphix.ini.bak");
 }
 void changeNothing(const std::string&) {}
 void moveTheFolder(const std::string& folder) {

@@ -69,6 +69,10 @@ const StringCase kStringCases[] = {
     {"so [GLYPHIX]] is not GLYPHIX", "[GLYPHIX]]\nK=v\n", "GLYPHIX", "K", "DEF"},
     {"a second byte of \"]\" is part of its character", "[\x83\x5D]\nK=v\n", "\x83\x5D", "K", "v"},
     {"a second byte that is a letter is not folded", "[\x83\x41]\nK=v\n", "\x83\x61", "K", "DEF"},
+    {"Ctrl-Z before a key is a blank", "[GLYPHIX]\r\n\x1ASIZE=5\r\n", "GLYPHIX", "SIZE", "5"},
+    {"Ctrl-Z around names and a quoted value", "\x1A[\x1AS\x1A]\r\nK\x1A=\x1A\"v\x1A\"\x1A\r\n",
+     "S", "K", "v\x1A"},
+    {"Ctrl-Z inside a name is part of it", "[S]\r\nK\x1AL=v\r\n", "S", "KL", "DEF"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases));

@@ -145,7 +145,7 @@ class WineFrames : public ::testing::TestWithParam<Scene> {
         std::string error;
         ASSERT_TRUE(openWineSession(GLYPHIX_WINE_SESSION, &session, &error)) << error;
         ASSERT_TRUE(fs::exists(GLYPHIX_FRAMES_EXE))
-            << GLYPHIX_FRAMES_EXE << " is missing: build the preset windows-x64 first "
+            << GLYPHIX_FRAMES_EXE << " is missing: build the preset windows first "
             << "(scripts/test.sh does)";
         scratch = fs::path(session.folder) / ("frames-" + std::string(GetParam().name));
         fs::remove_all(scratch);
