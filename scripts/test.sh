@@ -4,7 +4,8 @@
 # under Wine), then twice on Linux, each build with its tests: a normal
 # build (g++) and one with AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), which also runs every fuzz target for a bounded time on its
-# corpus. Every build treats a warning as an error.
+# corpus; then the Debian package, checked and installed for real. Every
+# build treats a warning as an error.
 #
 # Every stage runs, whatever became of the ones before it; at the end one
 # summary gives each stage's result, its tests and its time (wall clock and
@@ -45,11 +46,20 @@ buildAndTest() {
     return $result
 }
 
+# The release is built once, packaged, and its own glyphix-render is what the
+# installed one must draw like.
+packageAndCheck() {
+    scripts/package.sh &&
+        tests/package/check_package.sh build/glyphix_*.deb \
+            build/release/tools/glyphix-render/glyphix-render
+}
+
 # The stages in their order: a name and the command that runs it.
 stages=(
     "windows  build windows"
     "default  buildAndTest default"
     "sanitize buildAndTest sanitize"
+    "package  packageAndCheck"
 )
 
 # Seconds as 1m05s.
