@@ -14,25 +14,6 @@ bool isChildWindow(const UserWindow& record) {
     return (record.style & WS_CHILD) != 0;
 }
 
-bool hasOwnSurface(const UserWindow& record) {
-    return !isChildWindow(record) || !userClasses[record.classIndex].systemClass;
-}
-
-POINT screenClientOrigin(const UserWindow& record) {
-    POINT origin{record.clientRect.left, record.clientRect.top};
-    const UserWindow* window = &record;
-    // The chain is bounded: a parent always exists before its children.
-    for (int depth = 0; isChildWindow(*window) && depth < maxWindows; ++depth) {
-        window = findWindow(window->parent);
-        if (window == nullptr) {
-            break;
-        }
-        origin.x += window->clientRect.left;
-        origin.y += window->clientRect.top;
-    }
-    return origin;
-}
-
 bool shownWithParents(const UserWindow& record) {
     const UserWindow* window = &record;
     // The chain is bounded: a parent always exists before its children.
@@ -68,10 +49,13 @@ int findWindowClass(LPCSTR name) {
     return -1;
 }
 
-std::vector<HWND> childWindowsOf(HWND parent) {
+namespace {
+
+// The live records that `belongs` accepts, in the order they were made.
+template <typename Accept> std::vector<HWND> windowsInOrder(Accept belongs) {
     std::vector<const UserWindow*> children;
     for (const UserWindow& record : userWindows) {
-        if (record.used && isChildWindow(record) && record.parent == parent) {
+        if (record.used && belongs(record)) {
             children.push_back(&record);
         }
     }
@@ -82,4 +66,16 @@ std::vector<HWND> childWindowsOf(HWND parent) {
         handles.push_back(windowHandle(*child));
     }
     return handles;
+}
+
+} // namespace
+
+std::vector<HWND> childWindowsOf(HWND parent) {
+    return windowsInOrder([parent](const UserWindow& record) {
+        return isChildWindow(record) && record.parent == parent;
+    });
+}
+
+std::vector<HWND> topLevelWindows() {
+    return windowsInOrder([](const UserWindow& record) { return !isChildWindow(record); });
 }

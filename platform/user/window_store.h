@@ -4,9 +4,7 @@
 // handle decodes to nothing instead of to another window. A child window (a
 // dialog's control) has a parent and an id, no back buffer of its own (the
 // presenter draws controls itself), and its rectangles in the parent's
-// client coordinates. A child of a class the program registered itself
-// (a screensaver's preview in the window it was given) draws itself: it has
-// a back buffer and is shown by the presenter like a top-level window.
+// client coordinates.
 #pragma once
 
 #include "platform/user/window_metrics.h"
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-constexpr int maxWindowClasses = 16;
+constexpr int maxWindowClasses = 32;
 // A dialog brings a record for each of its controls.
 constexpr int maxWindows = 256;
 constexpr int maxClassNameLength = 255;
@@ -28,8 +26,9 @@ struct UserWindowClass {
     HINSTANCE instance;
     HBRUSH background;
     HCURSOR cursor;
-    // One of the system's own classes: the dialog and its controls.
-    bool systemClass;
+    HICON icon;
+    // The system's controls, which the presenter draws from their records.
+    bool drawnByPresenter;
 };
 
 struct UserWindow {
@@ -41,6 +40,7 @@ struct UserWindow {
     DWORD style; // WS_DISABLED is the window's disabled state, as in Windows
     DWORD exStyle;
     HWND parent;         // the parent of a child window (WS_CHILD), else nullptr
+    HWND owner;          // the top-level window that owns a top-level window, or nullptr
     int id;              // a child window's control id
     unsigned made;       // counts up with every window made: siblings' creation order
     HMENU menu;          // the menu bar, or nullptr
@@ -56,6 +56,7 @@ struct UserWindow {
     NonClientInsets frame;
     RECT windowRect; // outer rectangle, screen coordinates (a child's: its parent's client's)
     RECT clientRect; // client area, screen coordinates (a child's: its parent's client's)
+    bool ownSurface; // a top-level window, or a child that draws itself
     HBITMAP backBuffer;
     // Pending paint: the part of the client area (client coordinates) that
     // the next WM_PAINT covers, and whether its background is to be erased.
@@ -73,15 +74,12 @@ HWND windowHandle(const UserWindow& record);
 // The record's place in userWindows, for tables kept beside it.
 int windowIndex(const UserWindow& record);
 bool isChildWindow(const UserWindow& record);
-// Whether the window has a back buffer of its own that the presenter shows:
-// a top-level window, or a child of a class that is not the system's.
-bool hasOwnSurface(const UserWindow& record);
-// The client area's top left corner in screen coordinates, a child's too.
-POINT screenClientOrigin(const UserWindow& record);
 // Whether the window and every window above it are shown.
 bool shownWithParents(const UserWindow& record);
 // The child windows of `parent` in the order they were made (for a dialog:
 // template order).
 std::vector<HWND> childWindowsOf(HWND parent);
+// The top-level windows in the order they were made.
+std::vector<HWND> topLevelWindows();
 // The registered class of that name (compared without regard to ASCII case), or -1.
 int findWindowClass(LPCSTR name);
