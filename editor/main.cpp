@@ -6,6 +6,7 @@
 #include "editor/model/record_book.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
     }
     GLYPHED window(book);
     window.show();
+    // What the file held that the user should know, over the main window.
+    QTimer::singleShot(0, &window, [&window] { window.showStartNotice(); });
     return QApplication::exec();
 }
