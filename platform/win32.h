@@ -103,6 +103,23 @@ int lstrcmpiA(LPCSTR a, LPCSTR b);
 BOOL IsDBCSLeadByte(BYTE testChar);
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 
+// The calling thread's last error: the reason the last failed call gave.
+DWORD GetLastError();
+void SetLastError(DWORD errorCode);
+
+// Error codes the platform's calls give.
+#define ERROR_FILE_NOT_FOUND 2
+#define ERROR_PATH_NOT_FOUND 3
+#define ERROR_ACCESS_DENIED 5
+#define ERROR_NOT_ENOUGH_MEMORY 8
+#define ERROR_WRITE_PROTECT 19
+#define ERROR_WRITE_FAULT 29
+#define ERROR_SHARING_VIOLATION 32
+#define ERROR_HANDLE_DISK_FULL 39
+#define ERROR_INVALID_PARAMETER 87
+#define ERROR_DISK_FULL 112
+#define ERROR_FILE_TOO_LARGE 223
+
 typedef int HFILE;
 #define HFILE_ERROR ((HFILE)-1)
 #define OFS_MAXPATHNAME 128

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing need, when they
-# are missing. Runs apt-get as root, or through sudo for another user.
+# are missing, and the i386 architecture, from which the 32-bit Wine comes
+# that runs the 32-bit Windows programs. Runs apt-get as root, or through sudo
+# for another user; waits for another apt-get or dpkg on the machine to end.
 set -euo pipefail
 
 packages=(
@@ -13,9 +15,14 @@ packages=(
     # and screenshots; Qt's xcb and offscreen platforms; Japanese and Latin fonts
     xvfb xauth openbox xdotool x11-utils x11-xserver-utils qt6-qpa-plugins
     fonts-ipafont-gothic fonts-dejavu-core
-    # the Windows build and its checks under Wine
-    g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-    libz-mingw-w64-dev wine wine64
+    # the 32-bit Windows build and its checks under Wine, whose 32-bit loader
+    # is installed as usual beside the 64-bit one; the 32-bit X libraries
+    # that Wine's X11 driver takes when they are there (the 64-bit ones come
+    # with Qt)
+    g++-mingw-w64-i686 binutils-mingw-w64-i686
+    libz-mingw-w64-dev wine wine64 wine32:i386
+    libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
+    libxfixes3:i386 libxinerama1:i386
 )
 
 missing=()
@@ -30,5 +37,9 @@ echo "installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,6 +1,8 @@
 #include "platform/profile/atomic_file.h"
 
+#include "platform/kernel/last_error.h"
 #include "platform/profile/file_io.h"
+#include "platform/profile/path_parts.h"
 
 #include <atomic>
 #include <cerrno>
@@ -11,7 +13,6 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <string>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace profile {
@@ -19,20 +20,6 @@ namespace profile {
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp-";
-
-std::string folderOf(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    if (slash == nullptr)
-        return ".";
-    if (slash == path)
-        return "/";
-    return std::string(path, static_cast<size_t>(slash - path));
-}
-
-const char* baseNameOf(const char* path) {
-    const char* slash = std::strrchr(path, '/');
-    return slash == nullptr ? path : slash + 1;
-}
 
 // Whether `name` is "<prefix><digits>-<digits>", the form of the names that
 // createTemporary makes; no other file is ever taken for a temporary.
@@ -98,46 +85,31 @@ void syncFolder(const char* path) {
 
 } // namespace
 
-ProfileLock::ProfileLock(const char* path) : fd_(-1) {
-    std::string lockPath = std::string(path) + ".lock";
-    int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            close(fd);
-            return;
-        }
-    }
-    fd_ = fd;
-}
-
-ProfileLock::~ProfileLock() {
-    release();
-}
-
-void ProfileLock::release() {
-    if (fd_ >= 0)
-        close(fd_); // releases the lock
-    fd_ = -1;
-}
-
 bool replaceFileAtomically(const char* path, std::string_view bytes, const struct stat* previous,
                            ReplacedFile& replaced) {
     std::string temporary;
     int fd = createTemporary(path, temporary);
-    if (fd < 0)
+    if (fd < 0) {
+        setLastErrorFromErrno(errno);
         return false;
+    }
     bool written = fstat(fd, &replaced.status) == 0;
     if (written) {
         keepOwnerAndMode(fd, previous, replaced.status);
         written = writeAll(fd, bytes) && fsync(fd) == 0;
     }
-    written = (close(fd) == 0) && written;
-    if (!written || rename(temporary.c_str(), path) != 0) {
+    int failure = written ? 0 : errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        failure = errno;
+    }
+    if (written && rename(temporary.c_str(), path) != 0) {
+        written = false;
+        failure = errno;
+    }
+    if (!written) {
         unlink(temporary.c_str());
+        setLastErrorFromErrno(failure);
         return false;
     }
     replaced.status.st_size = static_cast<off_t>(bytes.size());
@@ -159,19 +131,41 @@ void removeStaleTemporaries(const char* path) {
     closedir(dir);
 }
 
+bool mayWriteFile(const char* path, const struct stat& status) {
+    if ((status.st_mode & 0222) == 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
+        setLastErrorFromErrno(errno);
+        return false;
+    }
+    return true;
+}
+
 bool makeParentFolders(const char* path) {
     std::string folder = folderOf(path);
     struct stat info;
-    if (stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode);
-    for (size_t at = 1; at <= folder.size(); ++at) {
-        if (at != folder.size() && folder[at] != '/')
-            continue;
-        std::string part = folder.substr(0, at);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+    if (stat(folder.c_str(), &info) != 0) {
+        for (size_t at = 1; at <= folder.size(); ++at) {
+            if (at != folder.size() && folder[at] != '/')
+                continue;
+            std::string part = folder.substr(0, at);
+            if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+                setLastErrorFromErrno(errno);
+                return false;
+            }
+        }
+        if (stat(folder.c_str(), &info) != 0) {
+            setLastErrorFromErrno(errno);
             return false;
+        }
     }
-    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (!S_ISDIR(info.st_mode)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    return true;
 }
 
 } // namespace profile

@@ -43,7 +43,7 @@ class ChangeWatch {
     bool replacedBy(const std::string& temporaryName);
 
     // Whether a name that begins with the file's name and a dot (as the
-    // writers' lock and temporary files do) has come into the folder since
+    // writers' temporary files do) has come into the folder since
     // the previous call, other than the temporary named to replacedBy; true
     // too when the watch cannot tell (it has just started or stopped).
     bool takeNewCompanions();

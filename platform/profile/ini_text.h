@@ -29,9 +29,11 @@ size_t findCharacter(std::string_view text, char c, Charset charset);
 // read as the character's second byte.
 bool endsInsideCharacter(std::string_view text);
 
-// Blanks surround names and values and are removed from them.
+// Blanks surround names and values and are removed from them. As in
+// Windows, Ctrl-Z (0x1A, the end-of-file mark of old editors) is a blank
+// too: "\x1ASIZE=5" is the key "SIZE".
 inline bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 // As in Windows: a line ends with LF, CR LF or a CR alone; CR CR LF, which

@@ -170,12 +170,13 @@ DWORD listKeys(const ProfileText& file, const IniSection& section, LPSTR buffer,
 
 // The default as Windows hands it back: without trailing blanks. A line
 // end (LF) is not a blank, so a default of "\n", which no value can equal,
-// comes back as it is and tells a missing key from an empty value.
+// comes back as it is and tells a missing key from an empty value; nor is
+// Ctrl-Z, a blank only in the file.
 std::string_view defaultText(LPCSTR text) {
     if (text == nullptr)
         return {};
     std::string_view view(text);
-    while (!view.empty() && isBlank(view.back()))
+    while (!view.empty() && isBlank(view.back()) && view.back() != '\x1A')
         view.remove_suffix(1);
     return view;
 }

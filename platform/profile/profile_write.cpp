@@ -1,7 +1,9 @@
 // WritePrivateProfileStringA: read-modify-write of the whole file under the
-// writers' lock, then an atomic replacement (see atomic_file.h). The file
+// writers' lock (writers_lock.h), then an atomic replacement (see
+// atomic_file.h). The file
 // keeps its encoding (file_encoding.h): the caller's code page 932 text goes
 // into a Unicode file converted.
+#include "platform/kernel/last_error.h"
 #include "platform/profile/atomic_file.h"
 #include "platform/profile/file_encoding.h"
 #include "platform/profile/ini_text.h"
@@ -9,9 +11,11 @@
 #include "platform/profile/profile_edit.h"
 #include "platform/profile/profile_path.h"
 #include "platform/profile/profile_rewrite.h"
+#include "platform/profile/writers_lock.h"
 #include "platform/text/cp932.h"
 #include "platform/win32.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -59,8 +63,10 @@ bool followLink(ProfilePath& path, bool& exists) {
     if (!exists || !S_ISLNK(info.st_mode))
         return true;
     char target[PATH_MAX];
-    if (realpath(path.text, target) == nullptr)
+    if (realpath(path.text, target) == nullptr) {
+        setLastErrorFromErrno(errno); // a broken link: ERROR_PATH_NOT_FOUND
         return false;
+    }
     std::memcpy(path.text, target, std::strlen(target) + 1);
     return true;
 }
@@ -80,13 +86,18 @@ ProfileChange inUtf8(const ProfileChange& change, std::string (&held)[3]) {
 // writers' lock holds what is on disk (it looks at the disk unless its
 // watch proves that nothing changed the file), and the new text goes back
 // to it, so that neither this write nor the next read reads and indexes the
-// file again.
+// file again. As in Windows, a file that the user may not write fails the
+// write, whatever it would have changed, and stays as it is.
 bool rewrite(const char* path, const ProfileTextEdit& edit) {
     ProfileLock lock(path);
     if (!lock.held())
         return false;
     CachedProfile current(path);
-    if (current.unreadable())
+    if (current.unreadable()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    if (current.file() != nullptr && !mayWriteFile(path, current.status()))
         return false;
     ProfileText missing;
     if (current.file() == nullptr)
@@ -102,16 +113,18 @@ bool rewrite(const char* path, const ProfileTextEdit& edit) {
         encoded = encodeFile(written);
     std::string_view bytes = written.encoding == FileEncoding::Ansi ? written.text : encoded;
     // A file this layer could no longer read is not written.
-    if (bytes.size() >= kMaxProfileBytes)
+    if (bytes.size() >= kMaxProfileBytes) {
+        SetLastError(ERROR_FILE_TOO_LARGE);
         return false;
+    }
     if (current.mayHaveNewCompanions())
         removeStaleTemporaries(path);
     ReplacedFile replaced;
     if (!replaceFileAtomically(path, bytes, current.file() != nullptr ? &current.status() : nullptr,
                                replaced))
         return false;
-    // Released first, so that the cache takes in the lock file's closing
-    // with the rename's events: the next read then has none to take in.
+    // Released first, so that the next writer need not wait while the
+    // cache takes the new text in.
     lock.release();
     current.replacedBy(std::move(written), replaced.status, replaced.temporaryName);
     return true;
@@ -121,8 +134,10 @@ bool rewrite(const char* path, const ProfileTextEdit& edit) {
 
 BOOL profile::writeProfileText(LPCSTR fileName, bool deleting, const ProfileTextEdit& edit) {
     ProfilePath named;
-    if (!resolveProfilePath(fileName, named))
+    if (!resolveProfilePath(fileName, named)) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
         return FALSE;
+    }
     ProfilePath target = named;
     bool exists = false;
     if (!followLink(target, exists))
@@ -140,17 +155,20 @@ BOOL profile::writeProfileText(LPCSTR fileName, bool deleting, const ProfileText
 
 // A null key deletes the section and a null value the key; either succeeds
 // without creating anything when there is nothing to delete. Writing the
-// value that is already there leaves the file untouched. Refused (FALSE): a
-// null section name, the names and values above, and a file that is not a
-// regular file or is too large to be read (kMaxProfileBytes), which is left
-// as it is rather than replaced.
+// value that is already there leaves the file untouched. Refused (FALSE,
+// with the last error): a null section name and the names and values above
+// (ERROR_INVALID_PARAMETER); a file that the user may not write, or that is
+// not a regular file (ERROR_ACCESS_DENIED), or is too large to be read
+// (kMaxProfileBytes), which is left as it is rather than replaced; a writers'
+// lock that another process keeps (ERROR_SHARING_VIOLATION); and every
+// failure of the replacement itself (a full disk: ERROR_DISK_FULL).
 BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR lpString, LPCSTR fileName) {
-    if (appName == nullptr || !isWritableSection(appName))
+    if (appName == nullptr || !isWritableSection(appName) ||
+        (keyName != nullptr && !isWritableKey(keyName)) ||
+        (lpString != nullptr && hasLineBreak(lpString))) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
-    if (keyName != nullptr && !isWritableKey(keyName))
-        return FALSE;
-    if (lpString != nullptr && hasLineBreak(lpString))
-        return FALSE;
+    }
     ProfileChange change{appName, std::nullopt, std::nullopt};
     if (keyName != nullptr)
         change.key = keyName;

@@ -37,15 +37,20 @@ bool readEntries(LPCSTR list, std::vector<SectionEntry>& entries) {
 // A null list deletes the section, as WritePrivateProfileStringA with a null
 // key does; an empty list leaves the section's header without keys. Refused
 // (FALSE, nothing written): a null or unwritable section name, and a list
-// with an unwritable entry.
+// with an unwritable entry (ERROR_INVALID_PARAMETER); every failure of the
+// file's write as WritePrivateProfileStringA has them.
 BOOL WritePrivateProfileSectionA(LPCSTR appName, LPCSTR lpString, LPCSTR fileName) {
-    if (appName == nullptr || !isWritableSection(appName))
+    if (appName == nullptr || !isWritableSection(appName)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
+    }
     if (lpString == nullptr)
         return WritePrivateProfileStringA(appName, nullptr, nullptr, fileName);
     std::vector<SectionEntry> entries;
-    if (!readEntries(lpString, entries))
+    if (!readEntries(lpString, entries)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
+    }
     return writeProfileText(
         fileName, false, [&](std::string_view text, const IniIndex& index, std::string& out) {
             if (index.charset() == Charset::Cp932)

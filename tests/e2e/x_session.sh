@@ -12,13 +12,15 @@
 #   wait_for SECONDS COMMAND...     polls every 0.1 s
 #   fail MESSAGE
 #   start_viewer GLYPHIX INI        glyphix on a file of $work holding INI:
-#                                   $ini, $viewer its process, $window its window
+#                                   $ini, $viewer its process, $window its
+#                                   window, $program_class its windows' class
 #   ini_value KEY                   the value of KEY in $ini
 #   client_geometry                 $window's client area as WxH+X+Y
 #   changes [WINDOW]                whether $window's picture changes
 #   open_system_menu X Y            a right click at $window's client pixel
 #                                   (X, Y), until the system menu is open
-#   menu_open, menu_closed          whether a menu of $viewer is open
+#   menu_open, menu_closed          whether a menu of the program (its
+#                                   windows' class $program_class) is open
 
 pids=()
 end_session() {
@@ -76,6 +78,7 @@ start_viewer() {
     XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" "$1" >"$work/glyphix.log" 2>&1 &
     viewer=$!
     pids+=($viewer)
+    program_class=$(basename "$1")
     window=$(xdotool search --sync --onlyvisible --name '^GLYPHIX<Win32>$' | head -1)
     [ -n "$window" ] || fail "no viewer window"
 }
@@ -105,12 +108,15 @@ changes() {
     differs a b
 }
 
-# Open menus: the viewer's visible windows that the window manager does not
-# manage (override-redirect), unlike its main window and the client area in
-# it, which is a window of its own on X11.
+# Open menus: the program's visible windows (found by their class, the
+# program's name, as the window system shows them, whichever process made
+# them) that the window manager does not manage (override-redirect), unlike
+# its main window and the client area in it, which is a window of its own
+# on X11.
 open_menus() {
-    local w count=0
-    for w in $(xdotool search --onlyvisible --pid "$viewer" 2>/dev/null); do
+    local w count=0 class
+    class="^$(sed 's/[.[\*^$]/\\&/g' <<<"$program_class")\$"
+    for w in $(xdotool search --onlyvisible --classname "$class" 2>/dev/null); do
         if xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
             count=$((count + 1))
         fi

@@ -27,21 +27,29 @@ trap 'end_session; rm -rf "$work" "$ini"' EXIT
 mkdir -p "$work/program" "$work/current" "$(dirname "$ini")"
 cp "$program" "$work/program/glyphix.exe"
 
+# The program's windows, menus included, are found by what the screen shows
+# of them: the main window by its title, the menus by the program's class
+# (Wine names a program's windows after its file). The process started here
+# is scripts/wine-run.sh, which becomes the program's loader.
+program_class=glyphix.exe
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^GLYPHIX<Win32>$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+}
+
 # Starts the program in the current folder; sets viewer and window.
 start_glyphix() {
     (cd "$work/current" && exec "$run" "$work/program/glyphix.exe") >"$work/glyphix.log" 2>&1 &
     viewer=$!
     pids+=($viewer)
-    find_window() {
-        window=$(xdotool search --onlyvisible --name '^GLYPHIX<Win32>$' 2>/dev/null | head -1)
-        [ -n "$window" ]
-    }
-    wait_for 60 find_window || fail "no window of glyphix.exe"
+    wait_for 60 find_window || fail "no window of glyphix.exe: $(cat "$work/glyphix.log")"
     timeout 20 xdotool windowactivate --sync "$window" || fail "the window did not become active"
 }
 
 close_glyphix() {
     xdotool key alt+F4
+    wait_for 30 bash -c "! xdotool search --onlyvisible --name '^GLYPHIX<Win32>\$'" >/dev/null ||
+        fail "glyphix.exe's window did not close on Alt+F4"
     wait_for 30 bash -c "! kill -0 $viewer 2>/dev/null" || fail "glyphix.exe did not end on Alt+F4"
     wait "$viewer" || fail "glyphix.exe ended with $?"
 }
@@ -66,7 +74,7 @@ choose_in_menu() {
     wait_for 10 menu_closed || fail "the menu did not close on $*"
 }
 
-manifest=$(x86_64-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
+manifest=$(i686-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
 for setting in '<dpiAware[^>]*>true/pm<' '<dpiAwareness[^>]*>PerMonitorV2,PerMonitor<' 'name=Microsoft.Windows.Common-Controlsversion=6\.' \
     'requestedExecutionLevellevel=asInvoker'; do
     grep -q "$setting" <<<"$manifest" || fail "glyphix.exe's manifest lacks $setting"

@@ -28,18 +28,20 @@ std::string contentOf(const std::string& path) {
     return content.str();
 }
 
-// This process's environment, with the prefix and the display of the
-// session for scripts/wine-run.sh.
+// This process's environment, with the prefix, its architecture and the
+// display of the session for scripts/wine-run.sh.
 std::vector<std::string> sessionEnvironment(const WineSession& session) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string entry = *variable;
         const std::string name = entry.substr(0, entry.find('='));
-        if (name != "GLYPHIX_WINEPREFIX" && name != "GLYPHIX_WINE_DISPLAY") {
+        if (name != "GLYPHIX_WINEPREFIX" && name != "GLYPHIX_WINEARCH" &&
+            name != "GLYPHIX_WINE_DISPLAY") {
             variables.push_back(entry);
         }
     }
     variables.push_back("GLYPHIX_WINEPREFIX=" GLYPHIX_WINE_PREFIX);
+    variables.push_back("GLYPHIX_WINEARCH=" GLYPHIX_WINE_ARCH);
     variables.push_back("GLYPHIX_WINE_DISPLAY=" + session.display);
     return variables;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What the tests of the Windows programs share, beside scripts/wine-run.sh
-# and its prefix (GLYPHIX_WINEPREFIX):
+# and its prefix (GLYPHIX_WINEPREFIX, of the architecture GLYPHIX_WINEARCH):
 #
 #     wine_session.sh screen-start DIR   an X server of its own (Xvfb on a free
 #                                        display it picks itself) with openbox,

@@ -1,6 +1,7 @@
 // What the readers return for the texts a profile file can hold.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -69,9 +70,14 @@ const StringCase kStringCases[] = {
     {"so [GLYPHIX]] is not GLYPHIX", "[GLYPHIX]]\nK=v\n", "GLYPHIX", "K", "DEF"},
     {"a second byte of \"]\" is part of its character", "[\x83\x5D]\nK=v\n", "\x83\x5D", "K", "v"},
     {"a second byte that is a letter is not folded", "[\x83\x41]\nK=v\n", "\x83\x61", "K", "DEF"},
+    {"Ctrl-Z before a key is a blank", "[GLYPHIX]\r\n\x1ASIZE=5\r\n", "GLYPHIX", "SIZE", "5"},
+    {"Ctrl-Z around names and a quoted value", "\x1A[\x1AS\x1A]\r\nK\x1A=\x1A\"v\x1A\"\x1A\r\n",
+     "S", "K", "v\x1A"},
+    {"Ctrl-Z inside a name is part of it", "[S]\r\nK\x1AL=v\r\n", "S", "KL", "DEF"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases));
+INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases),
+                         NamedBy<&StringCase::what>{});
 
 struct IntCase {
     const char* value;
@@ -86,6 +92,31 @@ TEST_P(IntReads, TakeSignAndDigitsModulo2To32) {
     EXPECT_EQ(static_cast<INT>(GetPrivateProfileIntA("GLYPHIX", "N", 77, "glyphix.ini")),
               c.expected)
         << "value \"" << c.value << "\"";
+}
+
+// The value as a test name, its signs, quotes and blanks spelled out
+// ("-0x10" -> "value_minus_0x10").
+std::string valueName(const ::testing::TestParamInfo<IntCase>& info) {
+    std::string spelled = "value ";
+    for (const char* c = info.param.value; *c != '\0'; ++c) {
+        switch (*c) {
+        case '-':
+            spelled += " minus ";
+            break;
+        case '+':
+            spelled += " plus ";
+            break;
+        case '"':
+            spelled += " quote ";
+            break;
+        case ' ':
+            spelled += " blank ";
+            break;
+        default:
+            spelled += *c;
+        }
+    }
+    return caseName(*info.param.value == '\0' ? "value empty" : spelled);
 }
 
 const IntCase kIntCases[] = {
@@ -117,7 +148,7 @@ const IntCase kIntCases[] = {
     {"000000000000000000000000000007", 0}, // 30: the 7 is cut off
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, IntReads, ::testing::ValuesIn(kIntCases));
+INSTANTIATE_TEST_SUITE_P(Profile, IntReads, ::testing::ValuesIn(kIntCases), valueName);
 
 TEST_F(ProfileFolder, MissingFileSectionOrKeyGiveTheDefaultAndCreateNothing) {
     EXPECT_EQ(static_cast<INT>(GetPrivateProfileIntA("GLYPHIX", "SCREEN_L", -9, "glyphix.ini")),

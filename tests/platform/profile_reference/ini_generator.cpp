@@ -71,7 +71,8 @@ const char* const kAsciiValues[] = {
 const char* const kJapaneseValues[] = {"象",   "ゾウ", "データ値", "１２",
                                        "表示", "ｱｲｳ",  "△☆①",      "～"};
 
-const char* const kBlanks[] = {"", "", "", " ", "  ", "\t", " \t ", "\v", "\f"};
+// Ctrl-Z (0x1A), the end-of-file mark of old editors, is a blank to Windows.
+const char* const kBlanks[] = {"", "", "", " ", "  ", "\t", " \t ", "\v", "\f", "\x1A", " \x1A\t"};
 
 bool equalIgnoringAsciiCase(const std::string& a, const std::string& b) {
     auto fold = [](char c) {
@@ -114,6 +115,7 @@ class Generator {
     std::string cp932(const std::string& utf8) const;
     void addQuestions(GeneratedFile& file);
     void addWrites(GeneratedFile& file);
+    GeneratedFile makeAbsent(const std::string& name);
 
     std::mt19937 random_;
     // Of the file being made:
@@ -271,7 +273,7 @@ std::string Generator::asked(const std::string& name) {
 }
 
 void Generator::addQuestions(GeneratedFile& file) {
-    static const char* const defaults[] = {"<D>", "", "d  ", " lead", "\\-"};
+    static const char* const defaults[] = {"<D>", "", "d  ", " lead", "d\x1A", "\\-"};
     static const unsigned smallSizes[] = {1, 2, 3, 4, 5, 8, 16};
     auto size = [&]() -> unsigned {
         // Japanese text and quoted values cut by the buffer are left out (see
@@ -336,6 +338,25 @@ void Generator::addWrites(GeneratedFile& file) {
     file.reads.push_back("string\t" + field(newSection) + "\t" + jobNull() + "\t<D>\t1024");
 }
 
+// Writes that make a file from nothing: sections and keys added, a key
+// deleted, as the viewer and the editor make their file.
+GeneratedFile Generator::makeAbsent(const std::string& name) {
+    GeneratedFile file;
+    file.name = name;
+    file.absent = true;
+    auto field = [&](const std::string& utf8) { return jobField(cp932(utf8)); };
+    const std::string sections[] = {"GLYPHIX", "MOJI ZAHYO", "表示"};
+    for (int i = 0, count = 1 + static_cast<int>(below(6)); i < count; ++i) {
+        std::string section = sections[below(std::size(sections))];
+        std::string key = pick(kAsciiKeys);
+        bool deleting = i > 0 && chance(20);
+        file.writes.push_back("write\t" + field(section) + "\t" + field(key) + "\t" +
+                              (deleting ? jobNull() : field(pick(kAsciiValues))));
+        file.reads.push_back("string\t" + field(section) + "\t" + field(key) + "\t<D>\t1024");
+    }
+    return file;
+}
+
 GeneratedFile Generator::make(int number) {
     japanese_ = chance(35);
     quoted_ = false;
@@ -344,6 +365,11 @@ GeneratedFile Generator::make(int number) {
     lineEnds_ = static_cast<LineEnds>(below(5));
     sections_.clear();
     keys_.clear();
+
+    char name[32];
+    std::snprintf(name, sizeof name, "file-%04d.ini", number);
+    if (chance(4))
+        return makeAbsent(name);
 
     std::string text;
     auto addLine = [&](const std::string& line) { text += line + lineEnd(); };
@@ -362,8 +388,6 @@ GeneratedFile Generator::make(int number) {
         text.erase(text.find_last_not_of("\r\n") + 1); // no line end after the last line
 
     GeneratedFile file;
-    char name[32];
-    std::snprintf(name, sizeof name, "file-%04d.ini", number);
     file.name = name;
     file.bytes = encode(text);
     addQuestions(file);

@@ -1,6 +1,6 @@
 // The profile layer reads and writes every generated file as Windows' own
 // profile calls do: the Windows reference program (tests/windows/
-// profile_reference, built by the windows-x64 preset) answers the same job
+// profile_reference, built by the windows preset) answers the same job
 // through Wine's kernel32, and the answers must be the same.
 //
 // What the comparison leaves out, because the two sides differ on purpose:
@@ -32,7 +32,8 @@
 // - The layout of a written file: Windows rewrites every line (blanks around
 //   "=" and blank lines dropped, CR LF line ends), the layer changes only
 //   the lines it must. The written files are compared by what both sides
-//   read from them, and by their encoding.
+//   read from them, and by their encoding; files that the writes created
+//   from nothing, byte for byte.
 #include "ini_generator.h"
 #include "platform/profile/file_encoding.h"
 #include "platform/profile/ini_text.h"
@@ -74,7 +75,7 @@ bool runUnderWine(const fs::path& folder, const fs::path& job, const fs::path& a
                   std::string& error) {
     const std::string program = GLYPHIX_PROFILE_REFERENCE_EXE;
     if (!fs::exists(program)) {
-        error = "no " + program + ": build the windows-x64 preset first";
+        error = "no " + program + ": build the windows preset first";
         return false;
     }
     WineSession session;
@@ -205,13 +206,15 @@ TEST_F(ProfileReference, GeneratedFilesReadAndWriteAsUnderWindows) {
     std::vector<GeneratedFile> files = generateProfileFiles(kSeed, kFileCount);
     std::vector<Block> linuxWrites, wineWrites, reads;
     for (const GeneratedFile& file : files) {
-        writeBytes(folder / file.name, file.bytes);
+        if (!file.absent)
+            writeBytes(folder / file.name, file.bytes);
         reads.push_back({file.name, file.reads});
         if (file.writes.empty())
             continue;
         for (const char* side : {".wine", ".linux"}) {
             std::string copy = file.name + side;
-            writeBytes(folder / copy, file.bytes);
+            if (!file.absent)
+                writeBytes(folder / copy, file.bytes);
             reads.push_back({copy, file.reads});
         }
         linuxWrites.push_back({file.name + ".linux", file.writes});
@@ -268,6 +271,9 @@ TEST_F(ProfileReference, GeneratedFilesReadAndWriteAsUnderWindows) {
                 difference = "the written copies of " + file.name +
                              " differ in encoding: " + theirs + " and " + mine + "\n";
         }
+        if (file.absent && difference.empty() &&
+            readBytes(folder / wine) != readBytes(folder / ours))
+            difference = "the files that the writes created differ\n";
         ASSERT_TRUE(difference.empty())
             << difference << "the file " << file.name << " (in " << folder << "):\n"
             << shown(file.bytes)

@@ -4,6 +4,7 @@
 // equal those of glyphix-render for the same file, clock and size, pixel for
 // pixel. The Windows program reads the file where the viewer keeps it on
 // Windows, the user's application-data folder.
+#include "tests/case_name.h"
 #include "tests/wine/wine_program.h"
 #include "tools/glyphix-render/options.h"
 #include "tools/glyphix-render/png_io.h"
@@ -73,14 +74,6 @@ void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
 }
 
-std::string sceneName(const ::testing::TestParamInfo<Scene>& info) {
-    std::string name = info.param.name;
-    for (char& c : name) {
-        c = c == '-' ? '_' : c;
-    }
-    return name;
-}
-
 std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream words(text);
     std::vector<std::string> result;
@@ -145,7 +138,7 @@ class WineFrames : public ::testing::TestWithParam<Scene> {
         std::string error;
         ASSERT_TRUE(openWineSession(GLYPHIX_WINE_SESSION, &session, &error)) << error;
         ASSERT_TRUE(fs::exists(GLYPHIX_FRAMES_EXE))
-            << GLYPHIX_FRAMES_EXE << " is missing: build the preset windows-x64 first "
+            << GLYPHIX_FRAMES_EXE << " is missing: build the preset windows first "
             << "(scripts/test.sh does)";
         scratch = fs::path(session.folder) / ("frames-" + std::string(GetParam().name));
         fs::remove_all(scratch);
@@ -203,6 +196,6 @@ TEST_P(WineFrames, EqualGlyphixRenderPixelForPixel) {
     EXPECT_EQ(written, static_cast<long>(rendered.size())) << scene.name << ": frames written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, WineFrames, ::testing::ValuesIn(scenes), sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, WineFrames, ::testing::ValuesIn(scenes), NamedBy<&Scene::name>{});
 
 } // namespace
