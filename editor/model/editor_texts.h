@@ -24,7 +24,6 @@ inline constexpr char notEditable[] = "この図形は形式外のため編集�
 inline constexpr char cannotWriteRecord[] = "この図形は記録出来ません（座標の桁が多過ぎます）";
 inline constexpr char beyondCapacity[] = "この記録はビューアが扱えないため編集出来ません";
 inline constexpr char saveFailed[] = "設定の保存が出来ませんでした";
-inline constexpr char fileReadOnly[] = "ファイルが書き込み禁止です";
 inline constexpr char fileUnreadable[] = "設定ファイルを読めないため保存しません";
 inline constexpr char nothingToWrite[] = "ビューアが扱える記録が無いため保存しません";
 inline constexpr char changedOnDisk[] =

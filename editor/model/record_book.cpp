@@ -247,9 +247,8 @@ EditOutcome RecordBook::save(SaveConsent consent) {
         }
     }
     if (!writeSection(values, read_.otherKeys)) {
-        return refused(recordFileWritable() ? editorText::saveFailed
-                                            : std::string(editorText::saveFailed) + "（" +
-                                                  editorText::fileReadOnly + "）");
+        // The edits stay, to be saved once the file can take them.
+        return refused(saveFailure(GetLastError()));
     }
     dropLeftOut(plan.leftOut);
     // What a later save compares the file with: the section as this save

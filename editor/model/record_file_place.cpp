@@ -6,11 +6,8 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#ifndef _WIN32
 #include "platform/profile/profile_path.h"
-#include <unistd.h>
 #endif
 
 std::string recordFilePath() {
@@ -46,13 +43,4 @@ FileAccess recordFileAccess() {
     }
     std::fclose(file);
     return FileAccess::Readable;
-}
-
-bool recordFileWritable() {
-    std::string path = recordFilePath();
-#ifdef _WIN32
-    return _access(path.c_str(), 2) == 0 || errno == ENOENT;
-#else
-    return access(path.c_str(), W_OK) == 0 || errno == ENOENT;
-#endif
 }

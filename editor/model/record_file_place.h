@@ -1,7 +1,6 @@
 // The file the records live in, as the file system sees it: where the
-// profile calls find "glyphix.ini", and whether that file can be read or
-// written. The profile calls read a file they cannot open as an empty one,
-// so the editor asks the file system itself to say why.
+// profile calls find "glyphix.ini", and whether that file can be read. The profile calls read a
+// file they cannot open as an empty one, so the editor asks the file system itself to say why.
 #pragma once
 
 #include <string>
@@ -27,7 +26,3 @@ std::string recordFilePath();
 
 // What the file system says of the file now.
 FileAccess recordFileAccess();
-
-// Whether the user may write the file (a missing file counts as writable:
-// the first save makes it).
-bool recordFileWritable();

@@ -75,6 +75,34 @@ std::string accessReason(FileAccess access) {
     return {};
 }
 
+std::string saveFailure(DWORD error) {
+    const char* reason = nullptr;
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        reason = "ファイルかそのフォルダに書き込めません";
+        break;
+    case ERROR_WRITE_PROTECT:
+        reason = "書き込み禁止のドライブです";
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        reason = "ディスクが一杯です";
+        break;
+    case ERROR_SHARING_VIOLATION:
+        reason = "ほかのプログラムが書き込み中です";
+        break;
+    case ERROR_PATH_NOT_FOUND:
+        reason = "フォルダがありません";
+        break;
+    case ERROR_FILE_TOO_LARGE:
+        reason = "ファイルが大き過ぎます";
+        break;
+    default:
+        return editorText::saveFailed;
+    }
+    return std::string(editorText::saveFailed) + "（" + reason + "）";
+}
+
 std::string startNotice(const SectionContent& content, const std::string& path) {
     std::string text;
     if (!accessReadsFile(content.access)) {
@@ -92,7 +120,9 @@ std::string startNotice(const SectionContent& content, const std::string& path) 
                                " 件を読みました。残りの " + number(content.recordsBeyond) +
                                " 件は保存の時に書き込まれません（保存の前に確かめます）。");
     }
-    addParagraph(text, gapNotice(content.gap));
+    if (content.gap.recordsAfter > 0) {
+        addParagraph(text, gapNotice(content.gap));
+    }
     if (int beyond = recordsBeyondCapacity(content); beyond > 0) {
         addParagraph(text, "ビューアが扱えない記録が " + number(beyond) +
                                " 件あります（一覧に理由を示します）。これらは保存の時に書き込まれ"

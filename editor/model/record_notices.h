@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/model/record_file.h"
+#include "platform/win32.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct LeftOutRecord {
 // Why the file cannot be read, in a few words ("読む権限がありません", ...);
 // empty when it can.
 std::string accessReason(FileAccess access);
+
+// The message of a save that failed, with the reason the last error gives
+// (a file the user may not write, a full disk, ...) where it names one.
+std::string saveFailure(DWORD error);
 
 // What the user should know before editing a file as it was read: that it
 // could not be read (and is left as it is), that it holds more records

@@ -63,6 +63,7 @@ TEST_F(RecordBookTest, WithoutAFileTheBuiltinSetIsReadAndTheFirstSaveWritesIt) {
     EXPECT_EQ(book.chosen(), 0);
     EXPECT_EQ(cp932ToUtf8(book.record(27).name()), "△");
     EXPECT_FALSE(book.hasUnsavedChanges());
+    EXPECT_EQ(book.startNotice(), "");
     expectDone(book.save());
     for (int k = 1; k <= builtinShapeCount; ++k) {
         EXPECT_EQ(value(k), builtinShapeRecords[k - 1]) << k;
@@ -416,6 +417,31 @@ TEST_F(RecordBookTest, AFileThatCannotBeReadIsSaidAndLeftAsItIs) {
     });
     EXPECT_TRUE(childSucceeded(user));
     EXPECT_EQ(readIni(), before);
+}
+
+// A file its user made read-only is not replaced: the save fails and says
+// so, and the edits stay to be saved later.
+TEST_F(RecordBookTest, ASaveToAReadOnlyFileFailsAndKeepsTheEdits) {
+    writeIni(recordsFile(2));
+    const std::string before = readIni();
+    std::filesystem::permissions(iniPath, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+    book.load();
+    EXPECT_EQ(book.startNotice(), "");
+    expectDone(book.edit([](EditShape& s) { return movePoint(s, 1, {-35, -35}); }));
+    EditOutcome outcome = book.save();
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_EQ(outcome.message,
+              "設定の保存が出来ませんでした（ファイルかそのフォルダに書き込めません）");
+    EXPECT_TRUE(book.hasUnsavedChanges());
+    EXPECT_FALSE(book.justSaved());
+    EXPECT_EQ(readIni(), before);
+
+    std::filesystem::permissions(iniPath, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    expectDone(book.save());
+    EXPECT_NE(readIni(), before);
 }
 
 // Records that another writer changed after they were read are not written
