@@ -68,9 +68,14 @@ int main(int argc, char** argv) {
     if (!parseRenderOptions(argc - 1, argv + 1, &options, &error)) {
         return badArgument(error);
     }
-    if (options.help) {
-        std::fputs(renderUsage, stdout);
-        return 0;
+    if (options.help || options.version) {
+        if (options.help) {
+            std::fputs(renderUsage, stdout);
+        } else {
+            std::printf("glyphix-render %s\n", GLYPHIX_VERSION);
+        }
+        // A full disk or a closed pipe is a failed output.
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : exitOutputFailed;
     }
     if (!options.iniPath.empty()) {
         if (!iniReadable(options.iniPath, &error)) {

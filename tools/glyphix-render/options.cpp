@@ -7,7 +7,8 @@
 
 const char renderUsage[] =
     "usage: glyphix-render [--ini FILE] [--size WxH] [--frames N] [--clock START:STEP]\n"
-    "                      [--desktop IMAGE.png] [--png DIR] [--gif FILE] [--trace FILE|-]\n";
+    "                      [--desktop IMAGE.png] [--png DIR] [--gif FILE] [--trace FILE|-]\n"
+    "       glyphix-render --help | --version\n";
 
 namespace {
 
@@ -128,6 +129,10 @@ bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* option
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             options->help = true;
+            return true;
+        }
+        if (argument == "--version") {
+            options->version = true;
             return true;
         }
         std::string name = argument;

@@ -21,6 +21,7 @@ struct RenderOptions {
     std::string gifPath;
     std::string tracePath; // "-" is standard output
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options` from the arguments after the program name. On a bad

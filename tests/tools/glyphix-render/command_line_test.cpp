@@ -55,6 +55,21 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
     }
 }
 
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    ScratchDir dir;
+    Outcome version = run(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("glyphix-render ") + GLYPHIX_VERSION + "\n");
+    EXPECT_TRUE(version.err.empty()) << version.err;
+    Outcome help = run(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: glyphix-render [--ini FILE]", 0), 0u) << help.out;
+    // An answer that cannot be written is a failed output.
+    std::string full = shellQuoted(GLYPHIX_RENDER_TOOL) + " --version >/dev/full 2>/dev/null";
+    int raw = std::system(full.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+}
+
 TEST(CommandLine, FailedRunLeavesEarlierOutputsAsTheyWere) {
     ScratchDir dir;
     writeFile(dir.file("empty.ini"), "[GLYPHIX]\nSCREEN_H=0\n");
