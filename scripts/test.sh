@@ -27,6 +27,24 @@ build() {
         cmake --build --preset "$1" -j "$jobs"
 }
 
+# The Windows zip as users get it, from its own script; its programs
+# stripped of their symbol tables.
+windowsRelease() {
+    scripts/build-windows.sh || return
+    local folder program unstripped=0
+    folder=$(mktemp -d "$logs/zip.XXXXXX")
+    (cd "$folder" && cmake -E tar xf "$OLDPWD/build/glyphix-windows.zip") || unstripped=1
+    for program in "$folder"/GLYPHIX/*.exe "$folder"/GLYPHIX/*.scr; do
+        [ -e "$program" ] || continue
+        if ! i686-w64-mingw32-nm "$program" 2>&1 | grep -q 'no symbols'; then
+            echo "the zip's ${program#"$folder"/} keeps its symbol table" >&2
+            unstripped=1
+        fi
+    done
+    rm -rf "$folder"
+    return $unstripped
+}
+
 # A case of a parameterised test without a name of its own is listed by its
 # index, which says nothing of what it tests.
 casesNamedByIndex() {
@@ -54,9 +72,9 @@ packageAndCheck() {
             build/release/tools/glyphix-render/glyphix-render
 }
 
-# The stages in their order: a name and the command that runs it.
+# The stages in their order: a name and the shell command that runs it.
 stages=(
-    "windows  build windows"
+    "windows  build windows && windowsRelease"
     "default  buildAndTest default"
     "sanitize buildAndTest sanitize"
     "package  packageAndCheck"
@@ -97,8 +115,7 @@ for stage in "${stages[@]}"; do
     start=$SECONDS
     measureCpu
     cpu=$cpu_seconds
-    # shellcheck disable=SC2086 # the command is words
-    $command 2>&1 | tee "$logs/$name.log"
+    eval "$command" 2>&1 | tee "$logs/$name.log"
     status=${PIPESTATUS[0]}
     result=passed
     if [ "$status" -ne 0 ]; then

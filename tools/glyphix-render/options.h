@@ -29,4 +29,5 @@ struct RenderOptions {
 bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
                         std::string* error);
 
-extern const char renderUsage[];
+// The usage and a line for each option, for --help.
+extern const char renderHelp[];

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -29,6 +31,10 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
     writeFile(dir.file("not-a.png"), "text");
     writeFile(dir.file("a-file"), "x");
     writeFile(dir.file("empty.ini"), "[GLYPHIX]\nSCREEN_W=0\n");
+    std::filesystem::create_directory(dir.file("a-folder"));
+    std::filesystem::create_directory_symlink("a-folder", dir.file("link-to-a-folder"));
+    std::filesystem::create_symlink("missing.ini", dir.file("dangling-link"));
+    ASSERT_EQ(mkfifo(dir.file("a-fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -38,7 +44,12 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
         {{"--size", "0x10"}, 2, "--size"},
         {{"--frames"}, 2, "--frames"},
         {{"--bogus"}, 2, "--bogus"},
-        {{"--ini", "missing.ini"}, 2, "--ini"},
+        {{"--ini", "missing.ini"}, 2, "--ini: cannot read 'missing.ini': No such file"},
+        {{"--ini", "dangling-link"}, 2, "--ini: cannot read 'dangling-link': No such file"},
+        {{"--ini", "a-folder"}, 2, "--ini: cannot read 'a-folder': a folder, not a file"},
+        {{"--ini", "link-to-a-folder"}, 2, "'link-to-a-folder': a folder, not a file"},
+        {{"--ini", "a-fifo"}, 2, "--ini: cannot read 'a-fifo': a FIFO, not a file"},
+        {{"--ini", "/dev/null"}, 2, "--ini: cannot read '/dev/null': a device, not a file"},
         {{"--ini", "scene.ini", "--desktop", "not-a.png"}, 2, "--desktop"},
         {{"--ini", "scene.ini", "--gif", "no-folder/a.gif"}, 1, "--gif"},
         {{"--ini", "scene.ini", "--trace", "no-folder/t.txt"}, 1, "--trace"},
@@ -64,10 +75,27 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
     Outcome help = run(dir, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: glyphix-render [--ini FILE]", 0), 0u) << help.out;
+    // A line of its own for every option, the option first.
+    for (const char* option :
+         {"  --ini FILE ", "  --size WxH ", "  --frames N ", "  --clock START:STEP ",
+          "  --desktop IMAGE.png ", "  --png DIR ", "  --gif FILE ", "  --trace FILE|- ",
+          "  -h, --help ", "  --version "}) {
+        EXPECT_NE(help.out.find(std::string("\n") + option), std::string::npos) << option;
+    }
+    EXPECT_TRUE(help.err.empty()) << help.err;
     // An answer that cannot be written is a failed output.
     std::string full = shellQuoted(GLYPHIX_RENDER_TOOL) + " --version >/dev/full 2>/dev/null";
     int raw = std::system(full.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+}
+
+TEST(CommandLine, TheIniFileMayBeALinkToAFile) {
+    ScratchDir dir;
+    writeFile(dir.file("scene.ini"), plainIni);
+    std::filesystem::create_symlink("scene.ini", dir.file("link.ini"));
+    Outcome outcome = run(dir, {"--ini", "link.ini", "--frames", "1", "--trace", "-"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("tick 1\n"), std::string::npos) << outcome.out;
 }
 
 TEST(CommandLine, FailedRunLeavesEarlierOutputsAsTheyWere) {
