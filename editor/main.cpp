@@ -6,6 +6,7 @@
 #include "editor/model/record_book.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -50,5 +51,7 @@ int main(int argc, char** argv) {
     }
     GLYPHED window(book);
     window.show();
+    // What the file held that the user should know, over the main window.
+    QTimer::singleShot(0, &window, [&window] { window.showStartNotice(); });
     return QApplication::exec();
 }
