@@ -10,12 +10,14 @@ bool presentedWindow(HWND handle, PresentedWindow* out) {
     }
     out->outer = window->windowRect;
     out->client = window->clientRect;
+    out->parent = window->parent;
     out->visible = window->visible;
     out->minimized = window->minimized;
     out->maximized = window->maximized;
     out->style = window->style;
     out->menuBar = window->menu;
     out->cursor = userClasses[window->classIndex].cursor;
+    out->icon = userClasses[window->classIndex].icon;
     out->caption = userInterfaceText(window->caption);
     return true;
 }

@@ -1,5 +1,5 @@
 // What a presenter reads of the layer's records to show them: a window's
-// place, state, caption, menu bar and cursor, and a menu's items, texts
+// place, state, caption, menu bar, cursor and icon, and a menu's items, texts
 // already in the user interface's UTF-8 (ui_text.h).
 #pragma once
 
@@ -8,14 +8,16 @@
 #include <string>
 
 struct PresentedWindow {
-    RECT outer;  // screen coordinates
-    RECT client; // screen coordinates
+    RECT outer;  // screen coordinates (a child's: its parent's client's)
+    RECT client; // screen coordinates (a child's: its parent's client's)
+    HWND parent; // a child window's parent, else nullptr
     bool visible;
     bool minimized;
     bool maximized;
     DWORD style;
     HMENU menuBar;
     HCURSOR cursor;
+    HICON icon;          // the class's
     std::string caption; // UTF-8
 };
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PresentedArea {
@@ -43,6 +44,9 @@ class RecordingPresenter {
             ++current->screenReads;
             return current->screenReadable;
         };
+        hooks.childCreated = [](HWND child) { current->children.push_back({'+', child}); };
+        hooks.childChanged = [](HWND child) { current->children.push_back({'~', child}); };
+        hooks.childDestroyed = [](HWND child) { current->children.push_back({'-', child}); };
         userSetPresenter(&hooks);
     }
     ~RecordingPresenter() {
@@ -72,6 +76,8 @@ class RecordingPresenter {
     std::function<bool(int, int, GdiPixelMemory*)> onBackBufferMemory;
     int screenReads = 0;
     bool screenReadable = false; // what readScreen answers
+    // What the layer told of child windows: '+' made, '~' changed, '-' gone.
+    std::vector<std::pair<char, HWND>> children;
 
   private:
     void onWait(int timeoutMs) {
