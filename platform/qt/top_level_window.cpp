@@ -80,6 +80,23 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     placing_ = false;
 }
 
+void TopLevelWindow::limitSizes(const NonClientInsets& frame) {
+    POINT minimum{};
+    POINT maximum{};
+    if (!presentedTrackingSizes(window_, &minimum, &maximum)) {
+        return;
+    }
+    qreal ratio = ratioOf(this);
+    auto inside = [&](const POINT& outer) {
+        return QSize(std::max(toLogical(outer.x - frame.left - frame.right, ratio), 1),
+                     std::max(toLogical(outer.y - frame.top - frame.bottom, ratio), 1));
+    };
+    placing_ = true;
+    setMinimumSize(inside(minimum));
+    setMaximumSize(inside(maximum));
+    placing_ = false;
+}
+
 // The frame the record has around its client area, the menu bar left out.
 NonClientInsets TopLevelWindow::recordFrame(const PresentedWindow& record) const {
     int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
@@ -94,6 +111,7 @@ void TopLevelWindow::applyRecordPlacement() {
         return;
     }
     requestedOuter_ = record.outer;
+    limitSizes(recordFrame(record));
     placeClient(record.outer, recordFrame(record));
 }
 
@@ -125,6 +143,7 @@ bool TopLevelWindow::correctedToRealFrame() {
         return false;
     }
     userSetFrameMetrics(real, currentMenuBarHeight());
+    limitSizes(real);
     placeClient(requestedOuter_, real);
     return true;
 }

@@ -76,9 +76,19 @@ int GetSystemMetrics(int index) {
     case SM_CYCURSOR:
         return 32;
     case SM_CXMIN:
+    case SM_CXMINTRACK:
+        // As in Windows: the smallest a window may be made is its title bar
+        // with room for its buttons, and the frame around it.
         return frame.left + frame.right + 112;
     case SM_CYMIN:
+    case SM_CYMINTRACK:
         return frame.top + frame.bottom;
+    case SM_CXMAXTRACK:
+        // The largest: the screen with the sizing frame beyond both edges,
+        // as a maximised window lies.
+        return screenExtent(true) + frame.left + frame.right;
+    case SM_CYMAXTRACK:
+        return screenExtent(false) + 2 * frame.bottom;
     default:
         return 0;
     }
