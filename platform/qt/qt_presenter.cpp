@@ -4,6 +4,7 @@
 
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
@@ -179,9 +180,8 @@ void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
 }
 
 void activateMenuBar(HWND handle) {
-    TopLevelWindow* window = windowOf(handle);
-    if (window != nullptr && !window->menuBar()->actions().isEmpty()) {
-        window->menuBar()->setActiveAction(window->menuBar()->actions().first());
+    if (TopLevelWindow* window = windowOf(handle)) {
+        selectMenuBar(window->menuBar());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/gdi/surface.h"
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/x11_connection.h"
 #include "platform/user/picture_resources.h"
@@ -46,6 +47,7 @@ TopLevelWindow::TopLevelWindow(HWND window, bool framed)
     layout->setMenuBar(menuBar_);
     layout->addWidget(clientView_);
     menuBar_->setVisible(false);
+    useWindowsMenuKeys(menuBar_);
     PresentedWindow record;
     if (presentedWindow(window, &record)) {
         setWindowTitle(QString::fromStdString(record.caption));
