@@ -15,15 +15,19 @@ function(glyphix_test name)
     cmake_parse_arguments(ARG "" "" "DEPS;PROPERTIES" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         GLYPHIX_GDI_CASES_DIR="${GLYPHIX_GDI_CASES_DIR}"
         GLYPHIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         GLYPHIX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    # A case of a parameterised test is named by its table's name generator
+    # (tests/case_name.h), never by the printed bytes of its parameter.
     if(ARG_PROPERTIES)
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES ${ARG_PROPERTIES})
     else()
-        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
     endif()
 endfunction()
 

@@ -17,7 +17,8 @@ function(glyphix_resource_script target)
     set(program "${CMAKE_CURRENT_BINARY_DIR}/glyphix-resource-script")
     set(script "${CMAKE_CURRENT_BINARY_DIR}/viewer.rc")
     add_custom_command(OUTPUT "${program}"
-        COMMAND "${GLYPHIX_HOST_CXX}" -std=c++20 -O1 -Wall -Wextra -I "${src}" ${sources}
+        COMMAND "${GLYPHIX_HOST_CXX}" -std=c++20 -O1 -Wall -Wextra
+                $<$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>:-Werror> -I "${src}" ${sources}
                 -o "${program}"
         DEPENDS ${sources} ${headers}
         COMMENT "Building glyphix-resource-script for the build machine"

@@ -73,6 +73,20 @@ bool askEditorQuestion(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+EditorAnswer askEditorChoice(QWidget* parent, const std::string& utf8) {
+    QMessageBox box(QMessageBox::Question, messageCaption, QString::fromStdString(utf8),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Yes)->setText("はい");
+    box.button(QMessageBox::No)->setText("いいえ");
+    box.button(QMessageBox::Cancel)->setText("キャンセル");
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    int answer = box.exec();
+    return answer == QMessageBox::Yes  ? EditorAnswer::Yes
+           : answer == QMessageBox::No ? EditorAnswer::No
+                                       : EditorAnswer::Cancel;
+}
+
 QIcon editorIcon() {
     const char* text = builtinShapeRecords[starRecord - 1];
     ShapeRecord star;

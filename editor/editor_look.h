@@ -29,6 +29,10 @@ void paintAddButton(QAbstractButton* button, int outerNumber);
 void showEditorMessage(QWidget* parent, const std::string& utf8);
 // A question with "はい" and "いいえ"; true for "はい".
 bool askEditorQuestion(QWidget* parent, const QString& text);
+// A question with "はい", "いいえ" and "キャンセル" (also Esc and the close
+// box).
+enum class EditorAnswer { Yes, No, Cancel };
+EditorAnswer askEditorChoice(QWidget* parent, const std::string& utf8);
 
 // A star of the built-in set in the first figure's red.
 QIcon editorIcon();

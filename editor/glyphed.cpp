@@ -5,12 +5,13 @@
 #include "editor/glyphedd.h"
 #include "editor/glyphedf.h"
 #include "editor/glyphedh.h"
+#include "editor/model/editor_texts.h"
+#include "editor/model/main_window_texts.h"
 #include "editor/shape_preview.h"
 #include "editor/twips.h"
-#include "platform/profile/profile_path.h"
 #include "platform/text/cp932.h"
-#include "viewer/settings/settings.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -31,6 +33,13 @@ namespace {
 constexpr int originalWidth = 9270;
 constexpr int panelWidth = 3000;
 constexpr int gridSide = 5640;
+// The texts along the lower edge stand below the grid with the margin the
+// grid has above it; the window grows by what they need beyond its designed
+// height.
+constexpr int gridMargin = 75;
+constexpr int lowerTextsTop = gridMargin + gridSide + 60;
+constexpr int lowerTextsHeight = 240;
+constexpr int clientHeight = lowerTextsTop + lowerTextsHeight + gridMargin;
 const int zoomFactors[] = {1, 2, 4, 8};
 
 QLabel* textAt(QWidget* parent, const QString& text, int left, int top) {
@@ -74,9 +83,7 @@ EditShape completeFigures(const EditShape& shape) {
 
 // The caption names the file the records come from, the home folder as "~".
 QString fileCaption() {
-    profile::ProfilePath path;
-    QString file = profile::resolveProfilePath(iniFileName, path) ? QString::fromUtf8(path.text)
-                                                                  : QString(iniFileName);
+    QString file = QString::fromStdString(recordFilePath());
     QString home = QDir::homePath();
     if (home.size() > 1 && file.startsWith(home + "/")) {
         file = "~" + file.mid(home.size());
@@ -84,17 +91,11 @@ QString fileCaption() {
     return "GLYPHED:文字座標の設定 (" + file + ")";
 }
 
-const char* const modeHints[] = {
-    "ドラッグで移動　矢印キーで微調整",
-    "クリック：新規の線　ドラッグ：追加",
-    "クリック：削除　Shift+クリック：図形ごと",
-};
-
 } // namespace
 
 GLYPHED::GLYPHED(RecordBook& book) : book_(book) {
     setWindowTitle("文字座標の設定");
-    sizeWindowInTwips(this, 9360 + panelWidth, 6315);
+    sizeWindowInTwips(this, 9360 + panelWidth, 6315, QSize(0, clientHeight));
     buildOriginalArea();
     buildExtraPanel();
     setWindowTitle(fileCaption());
@@ -106,7 +107,7 @@ void GLYPHED::buildOriginalArea() {
     gridArea_ = new QScrollArea(this);
     gridArea_->setFrameShape(QFrame::NoFrame);
     gridArea_->setAlignment(Qt::AlignCenter);
-    placeInTwips(gridArea_, 0, 75, gridSide, gridSide);
+    placeInTwips(gridArea_, 0, gridMargin, gridSide, gridSide);
     grid_ = new GridView;
     grid_->setObjectName("grid");
     grid_->setZoom(1, gridArea_->width());
@@ -120,8 +121,11 @@ void GLYPHED::buildOriginalArea() {
     };
 
     recordNumber_ = textIn(this, 5895, 90, 345, 270, Qt::AlignRight | Qt::AlignVCenter);
+    recordNumber_->setObjectName("recordNumber");
     recordTotal_ = textIn(this, 6255, 90, 900, 270);
+    recordTotal_->setObjectName("recordTotal");
     unsavedMark_ = textIn(this, 7560, 90, 1500, 270);
+    unsavedMark_->setObjectName("mark");
     unsavedMark_->setStyleSheet("color: red;");
 
     shapeList_ = new QComboBox(this);
@@ -136,16 +140,19 @@ void GLYPHED::buildOriginalArea() {
     pointCount_ = textIn(this, 6975, 1020, 420, 270);
     pointCount_->setObjectName("pointCount");
 
-    cursorText_ = textIn(this, 75, 5745, 1500, 240);
-    hintText_ = textIn(this, 1650, 5745, 3990, 240);
-    auto* credit = textIn(this, 5805, 5745, 3000, 240);
+    cursorText_ = textIn(this, 75, lowerTextsTop, 1500, lowerTextsHeight);
+    cursorText_->setObjectName("cursor");
+    hintText_ = textIn(this, 1650, lowerTextsTop, 3990, lowerTextsHeight);
+    hintText_->setObjectName("hint");
+    auto* credit = textIn(this, 5805, lowerTextsTop, 3000, lowerTextsHeight);
     credit->setText("© GLYPHIX 開発者　GLYPHED");
     credit->setStyleSheet("color: #606060;");
     for (QLabel* small : {cursorText_, hintText_, credit}) {
         small->setFont(editorFont(8));
     }
     auto* icon = new QLabel(this);
-    placeInTwips(icon, 8895, 5745, 240, 240);
+    icon->setObjectName("icon");
+    placeInTwips(icon, 8895, lowerTextsTop, 240, lowerTextsHeight);
     icon->setPixmap(editorIcon().pixmap(icon->size()));
 
     buildModeFrame();
@@ -169,11 +176,14 @@ void GLYPHED::buildModeFrame() {
         auto* button = new QRadioButton(text, frame);
         button->setObjectName(name);
         placeInTwips(button, left, top, width, 285);
-        int hint = mode == GridMode::Move ? 0 : mode == GridMode::Add ? 1 : 2;
+        HintMode hint = mode == GridMode::Move  ? HintMode::Move
+                        : mode == GridMode::Add ? HintMode::Add
+                                                : HintMode::Delete;
         connect(button, &QRadioButton::toggled, this, [this, mode, addNumber, hint](bool on) {
             if (on) {
                 grid_->setMode(mode, addNumber);
-                setHint(modeHints[hint]);
+                hintMode_ = hint;
+                hintText_->setText(QString::fromStdString(mainWindowTexts(book_, hint).hint));
             }
         });
         return button;
@@ -181,9 +191,9 @@ void GLYPHED::buildModeFrame() {
     const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
     const char* addObjects[] = {"add1", "add2", "add3", "add4"};
     for (int n = 1; n <= 4; ++n) {
-        paintAddButton(option(addNames[n - 1], addObjects[n - 1], 105, 420 + 315 * (n - 1), 1530,
-                              GridMode::Add, n),
-                       n);
+        addButtons_[n] = option(addNames[n - 1], addObjects[n - 1], 105, 420 + 315 * (n - 1), 1530,
+                                GridMode::Add, n);
+        paintAddButton(addButtons_[n], n);
     }
     QRadioButton* move = option("変更", "move", 375, 1800, 1200, GridMode::Move, 0);
     option("削除", "deletePoints", 375, 2175, 1200, GridMode::Delete, 0);
@@ -248,8 +258,10 @@ void GLYPHED::buildExtraPanel() {
     placeInTwips(numbers, 150, 945, 2500, 300);
     connect(numbers, &QCheckBox::toggled, this, [this](bool on) { grid_->setShowNumbers(on); });
 
-    connect(buttonAt(this, "フォントから作成", "fromFont", left, 4230, panelWidth - 120, 570),
+    connect(buttonAt(this, "フォントから作成", "fromFont", left, 4230, 1740, 570),
             &QPushButton::clicked, this, [this] { shapeFromFont(); });
+    connect(buttonAt(this, "新しい図形", "newShape", left + 1800, 4230, panelWidth - 1920, 570),
+            &QPushButton::clicked, this, [this] { startNewShape(); });
 
     QPushButton* undoButton = buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615);
     connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
@@ -269,21 +281,26 @@ void GLYPHED::buildExtraPanel() {
 void GLYPHED::refreshList() {
     shapeList_->clear();
     for (int index = 0; index < book_.count(); ++index) {
-        shapeList_->addItem(shownName(book_.record(index)));
+        shapeList_->addItem(QString::fromStdString(shapeListEntry(book_.record(index))));
     }
     shapeList_->setCurrentIndex(book_.chosen());
+    // The open list may be wider than the box, so that every name reads
+    // whole.
+    QAbstractItemView* view = shapeList_->view();
+    int needed = view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
+                 2 * view->frameWidth();
+    view->setMinimumWidth(std::max(shapeList_->width(), needed));
 }
 
 void GLYPHED::refreshTexts() {
     const EditShape& shape = book_.shape();
     pointCount_->setText(QString::number(shape.pointCount()));
-    recordNumber_->setText(book_.chosen() >= 0 ? QString::number(book_.chosen() + 1) : "");
-    recordTotal_->setText(QString("/ %1").arg(book_.count()));
-    QString mark = !book_.chosenEditable() ? "形式外の記録" : "";
-    if (mark.isEmpty() && book_.hasUnsavedChanges()) {
-        mark = "未保存";
-    }
-    unsavedMark_->setText(mark);
+    MainWindowTexts texts = mainWindowTexts(book_, hintMode_);
+    recordNumber_->setText(QString::fromStdString(texts.recordNumber));
+    recordTotal_->setText(QString::fromStdString(texts.recordTotal));
+    unsavedMark_->setText(QString::fromStdString(texts.mark));
+    hintText_->setText(QString::fromStdString(texts.hint));
+    grid_->setNotice(QString::fromStdString(texts.gridNotice));
     undoButton_->setEnabled(book_.canUndo());
     redoButton_->setEnabled(book_.canRedo());
 
@@ -378,8 +395,10 @@ void GLYPHED::showOutcome(const EditOutcome& outcome) {
 }
 
 void GLYPHED::registerShape() {
-    if (!book_.chosenEditable()) {
-        showEditorMessage(this, book_.registerShape("").message);
+    // A full list, or a shape that cannot be registered, is said before a
+    // name is typed.
+    if (std::string refusal = book_.registerRefusal(); !refusal.empty()) {
+        showEditorMessage(this, refusal);
         return;
     }
     GLYPHEDA window([this](const std::string& name) { return book_.registerShape(name).message; },
@@ -391,6 +410,10 @@ void GLYPHED::registerShape() {
 }
 
 void GLYPHED::shapeFromFont() {
+    if (std::string refusal = book_.appendRefusal(); !refusal.empty()) {
+        showEditorMessage(this, refusal);
+        return;
+    }
     GLYPHEDF window(
         [this](const std::string& name, const EditShape& shape) {
             return book_.appendRecord(name, shape).message;
@@ -400,6 +423,14 @@ void GLYPHED::shapeFromFont() {
         refreshList();
         showChosen();
     }
+}
+
+void GLYPHED::startNewShape() {
+    book_.startNewShape();
+    // Its first click starts outer figure 1.
+    addButtons_[1]->setChecked(true);
+    refreshList();
+    showChosen();
 }
 
 void GLYPHED::deleteRecord() {
@@ -418,17 +449,53 @@ void GLYPHED::deleteRecord() {
     }
 }
 
+// The questions before a save, in the order that spares the user one: a
+// file changed by another program first (its records read afresh leave
+// nothing to save), then the records the save leaves out.
 void GLYPHED::save() {
-    EditOutcome outcome = book_.save();
-    if (!outcome.changed) {
-        // A record that cannot be written is shown where it is.
-        shapeList_->setCurrentIndex(book_.chosen());
-        showChosen();
-        showOutcome(outcome);
+    SavePlan plan = book_.planSave();
+    SaveConsent consent;
+    if (plan.refusal.empty() && plan.changedOnDisk) {
+        switch (askEditorChoice(this, editorText::changedOnDiskQuestion)) {
+        case EditorAnswer::Yes:
+            reload();
+            return;
+        case EditorAnswer::No:
+            consent.overwrite = true;
+            break;
+        case EditorAnswer::Cancel:
+            return;
+        }
+    }
+    if (plan.refusal.empty() && plan.leavesRecordsOut()) {
+        if (!askEditorQuestion(this, QString::fromStdString(plan.leaveOutQuestion()))) {
+            return;
+        }
+        consent.leaveOut = true;
+    }
+    EditOutcome outcome = book_.save(consent);
+    if (outcome.changed && !consent.leaveOut) {
+        refreshTexts();
         return;
     }
-    refreshTexts();
-    setHint("設定を保存しました");
+    // A record that cannot be written is shown where it is; records left
+    // out are gone from the list.
+    refreshList();
+    showChosen();
+    showOutcome(outcome);
+}
+
+void GLYPHED::reload() {
+    book_.load();
+    refreshList();
+    showChosen();
+    showStartNotice();
+}
+
+void GLYPHED::showStartNotice() {
+    if (std::string notice = book_.startNotice(); !notice.empty()) {
+        showEditorMessage(this, notice);
+    }
 }
 
 void GLYPHED::undo() {
@@ -454,13 +521,9 @@ void GLYPHED::showCursor(std::optional<GridPoint> at) {
     cursorText_->setText(at ? QString("X:%1  Y:%2").arg(at->x).arg(at->y) : "");
 }
 
-void GLYPHED::setHint(const QString& text) {
-    hintText_->setText(text);
-}
-
 void GLYPHED::closeEvent(QCloseEvent* event) {
-    if (book_.hasUnsavedChanges() &&
-        !askEditorQuestion(this, "変更が保存されていません。\n保存せずに終了しますか？")) {
+    std::string question = book_.closeQuestion();
+    if (!question.empty() && !askEditorQuestion(this, QString::fromStdString(question))) {
         event->ignore();
         return;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "editor/grid_view.h"
+#include "editor/model/main_window_texts.h"
 #include "editor/model/record_book.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class QRadioButton;
 class QScrollArea;
 class ShapePreview;
 
@@ -23,6 +25,10 @@ class GLYPHED : public QWidget {
     // Shows the records of `book`, which must be loaded and outlive the
     // window.
     explicit GLYPHED(RecordBook& book);
+
+    // What the file held that the user should know (see
+    // RecordBook::startNotice), in a message box; nothing when all is well.
+    void showStartNotice();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,12 +52,13 @@ class GLYPHED : public QWidget {
     void registerShape();
     void shapeFromFont();
     void deleteRecord();
+    void startNewShape();
     void save();
+    void reload();
     void undo();
     void redo();
     void showHelp();
     void showCursor(std::optional<GridPoint> at);
-    void setHint(const QString& text);
 
     RecordBook& book_;
     GridView* grid_;
@@ -70,5 +77,6 @@ class GLYPHED : public QWidget {
     QLabel* outerCount_;
     QLabel* windowCounts_[5];
     QLabel* windowLimit_;
-    QString modeHint_;
+    QRadioButton* addButtons_[5] = {};
+    HintMode hintMode_ = HintMode::Move;
 };

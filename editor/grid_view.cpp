@@ -19,7 +19,6 @@ constexpr int snapStep = 5;
 constexpr int cellHalf = 50; // neighbours stand 100 units apart in the viewer
 
 // Sizes in pixels at 96 dots per inch.
-constexpr double hitRadius96 = 6;
 constexpr double pointSize96 = 5;
 constexpr double lineWidth96 = 2;
 
@@ -67,6 +66,12 @@ void GridView::setMode(GridMode mode, int addNumber) {
     mode_ = mode;
     addNumber_ = addNumber;
     drag_ = Drag::None;
+    showHoverCursor();
+    update();
+}
+
+void GridView::setNotice(const QString& text) {
+    notice_ = text;
     update();
 }
 
@@ -86,23 +91,25 @@ void GridView::selectPoint(int number) {
     update();
 }
 
+GridGeometry GridView::geometry() const {
+    return {static_cast<double>(width()), viewLimit_, editLimit_};
+}
+
 double GridView::unitPixels() const {
-    return width() / (2.0 * viewLimit_);
+    return geometry().unitPixels();
 }
 
 QPointF GridView::pixelOf(GridPoint point) const {
-    double unit = unitPixels();
-    double limit = static_cast<double>(viewLimit_);
-    return {(point.x + limit) * unit, (limit - point.y) * unit};
+    PixelPoint pixel = geometry().pixelOf(point);
+    return {pixel.x, pixel.y};
 }
 
 GridPoint GridView::gridPointAt(QPointF pixel) const {
-    double unit = unitPixels();
-    double limit = static_cast<double>(viewLimit_);
-    double x = std::clamp(std::round(pixel.x() / unit - limit), -limit, limit);
-    double y = std::clamp(std::round(limit - pixel.y() / unit), -limit, limit);
-    return {clampedTo(static_cast<int64_t>(x), editLimit_),
-            clampedTo(static_cast<int64_t>(y), editLimit_)};
+    return geometry().gridPointAt({pixel.x(), pixel.y()});
+}
+
+double GridView::pixels96(double size) const {
+    return size * logicalDpiX() / 96.0;
 }
 
 GridPoint GridView::placeAt(QPointF pixel) const {
@@ -120,22 +127,8 @@ bool GridView::takesPointsOf(int figure) const {
 }
 
 int GridView::hitPoint(QPointF pixel) const {
-    double best = hitRadius96 * logicalDpiX() / 96.0;
-    int hit = 0;
-    for (int f = 0; f < static_cast<int>(shape_.figures.size()); ++f) {
-        if (!takesPointsOf(f)) {
-            continue;
-        }
-        for (int i = 0; i < static_cast<int>(shape_.figures[f].points.size()); ++i) {
-            QPointF offset = pixelOf(shape_.figures[f].points[i]) - pixel;
-            double distance = std::hypot(offset.x(), offset.y());
-            if (distance <= best) {
-                best = distance;
-                hit = shape_.numberOf({f, i});
-            }
-        }
-    }
-    return hit;
+    return nearestPoint(shape_, geometry(), {pixel.x(), pixel.y()}, pixels96(pointReach96),
+                        [this](int figure) { return takesPointsOf(figure); });
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
@@ -171,6 +164,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     int hovered = drag_ == Drag::None ? hitPoint(pixel) : 0;
     if (hovered != hovered_ || drag_ != Drag::None) {
         hovered_ = hovered;
+        showHoverCursor();
         update();
     }
 }
@@ -183,7 +177,7 @@ void GridView::mouseReleaseEvent(QMouseEvent* event) {
     drag_ = Drag::None;
     update();
     QPointF offset = event->position() - pressPixel_;
-    bool dragged = std::hypot(offset.x(), offset.y()) >= hitRadius96 * logicalDpiX() / 96.0;
+    bool dragged = std::hypot(offset.x(), offset.y()) >= pixels96(dragDistance96);
     std::optional<GridRequest> request;
     if (drag == Drag::Moving && placeAt(event->position()) != shape_.point(dragPoint_)) {
         request = GridRequest{GridRequest::MovePoint, dragPoint_, placeAt(event->position()), 0};
@@ -245,6 +239,16 @@ void GridView::wheelEvent(QWheelEvent* event) {
     }
 }
 
+// The cursor says what a press does here: take the point under it (moved,
+// dragged from, deleted), or start a new line.
+void GridView::showHoverCursor() {
+    if (hovered_ != 0) {
+        setCursor(mode_ == GridMode::Move ? Qt::SizeAllCursor : Qt::PointingHandCursor);
+    } else {
+        setCursor(mode_ == GridMode::Add ? Qt::CrossCursor : Qt::ArrowCursor);
+    }
+}
+
 void GridView::leaveEvent(QEvent*) {
     hovered_ = 0;
     if (onCursor) {
@@ -268,6 +272,7 @@ void GridView::paintEvent(QPaintEvent*) {
         paintFigures(painter, shape_);
     }
     paintDrag(painter);
+    paintNotice(painter);
 }
 
 // Lines every `major` units (10, 100, 1000, ...: the first at least 12
@@ -350,6 +355,12 @@ void GridView::paintFigures(QPainter& painter, const EditShape& shape) const {
             int number = shape.numberOf({f, i});
             double side = pointSize96 * scale * (number == hovered_ ? 1.6 : 1.0);
             QRectF marker(polygon[i] - QPointF(side / 2, side / 2), QSizeF(side, side));
+            if (number == hovered_) {
+                // The point a press takes, ringed as far as the mouse reaches.
+                painter.setPen(QPen(colour, scale));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(polygon[i], pointReach96 * scale, pointReach96 * scale);
+            }
             painter.setPen(QPen(Qt::black, 1));
             painter.setBrush(colour);
             painter.drawRect(marker);
@@ -385,4 +396,27 @@ void GridView::paintDrag(QPainter& painter) const {
     painter.setBrush(colour);
     double side = pointSize96 * logicalDpiX() / 96.0;
     painter.drawRect(QRectF(pixelOf(dragAt_) - QPointF(side / 2, side / 2), QSizeF(side, side)));
+}
+
+// The notice in a band across the top of the visible grid, where it is read
+// before anything is tried.
+void GridView::paintNotice(QPainter& painter) const {
+    if (notice_.isEmpty()) {
+        return;
+    }
+    QRect visible = visibleRegion().boundingRect();
+    if (visible.isEmpty()) {
+        visible = rect(); // drawn off the screen
+    }
+    double margin = pixels96(6);
+    QRectF band(visible.left() + margin, visible.top() + margin, visible.width() - 2 * margin, 0);
+    painter.setFont(editorFont(9));
+    QRectF text = painter.boundingRect(band.adjusted(margin, margin, -margin, 0),
+                                       Qt::TextWordWrap | Qt::AlignLeft, notice_);
+    band.setHeight(text.height() + 2 * margin);
+    painter.setPen(QPen(QColor(200, 0, 0), 1));
+    painter.setBrush(QColor(255, 240, 240));
+    painter.drawRect(band);
+    painter.setPen(QColor(160, 0, 0));
+    painter.drawText(text, Qt::TextWordWrap | Qt::AlignLeft, notice_);
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "editor/model/edit_shape.h"
+#include "editor/model/grid_geometry.h"
 
 #include <QWidget>
 
@@ -54,6 +55,10 @@ class GridView : public QWidget {
     // Selects the point the arrow keys move (by 1, with Shift by 10): the
     // last one pressed or made.
     void selectPoint(int number);
+    // The point a press would take where the mouse is, 0 for none.
+    int hoveredPoint() const { return hovered_; }
+    // A text over the grid, for a record it cannot edit; empty for none.
+    void setNotice(const QString& text);
 
     // The grid position of a pixel of the widget (within the coordinates a
     // point can take), and back.
@@ -78,6 +83,8 @@ class GridView : public QWidget {
   private:
     enum class Drag { None, Moving, Adding, Clicking };
 
+    GridGeometry geometry() const;
+    double pixels96(double size) const;
     int hitPoint(QPointF pixel) const;
     bool takesPointsOf(int figure) const;
     GridPoint placeAt(QPointF pixel) const;
@@ -85,6 +92,8 @@ class GridView : public QWidget {
     void paintGrid(QPainter& painter) const;
     void paintFigures(QPainter& painter, const EditShape& shape) const;
     void paintDrag(QPainter& painter) const;
+    void paintNotice(QPainter& painter) const;
+    void showHoverCursor();
 
     EditShape shape_;
     GridMode mode_ = GridMode::Move;
@@ -96,6 +105,7 @@ class GridView : public QWidget {
     int32_t editLimit_ = 99;
     int selected_ = 0;
     int hovered_ = 0;
+    QString notice_;
 
     Drag drag_ = Drag::None;
     int dragPoint_ = 0;

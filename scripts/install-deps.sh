@@ -23,6 +23,9 @@ packages=(
     libz-mingw-w64-dev wine wine64 wine32:i386
     libxrender1:i386 libxrandr2:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
     libxfixes3:i386 libxinerama1:i386
+    # the Debian package: icons drawn from the SVG, manual pages from scdoc,
+    # CPack's dependency list (dpkg-shlibdeps, file) and the package's checks
+    librsvg2-bin scdoc dpkg-dev file lintian appstream desktop-file-utils man-db
 )
 
 missing=()

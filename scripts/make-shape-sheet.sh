@@ -57,6 +57,8 @@ done <"$work/names"
 montage "$work"/cell-*.png -tile 13x4 -geometry +2+2 -background '#202020' docs/shapes.png
 
 # The default start: no file at all, in a configuration folder of its own.
+# 40 ticks of the default step of 9 degrees are one whole turn, after which
+# the picture is that of the first tick again: the loop has no jump.
 mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" "$render" --gif docs/demo.gif
+XDG_CONFIG_HOME="$work/config" "$render" --frames 40 --gif docs/demo.gif
 echo "wrote docs/shapes.png and docs/demo.gif"

@@ -19,7 +19,16 @@ XDG_CONFIG_HOME="$work/config" "$build/bench/shell/bench_present" 2>/dev/null | 
 
 start_viewer "$glyphix" ""
 sleep 1
-cpu_ns() { awk '{ns += $1} END {printf "%d", ns}' /proc/"$viewer"/task/*/schedstat; }
+# The run time of every thread, added up in the shell's 64-bit arithmetic
+# (awk's integer output ends at 2^31 ns, 2.1 s); a thread that ends meanwhile
+# is left out.
+cpu_ns() {
+    local total=0 stat ns _
+    for stat in /proc/"$viewer"/task/*/schedstat; do
+        { read -r ns _ <"$stat"; } 2>/dev/null && total=$((total + ns))
+    done
+    echo "$total"
+}
 measure() {
     local before after
     before=$(cpu_ns); sleep 10; after=$(cpu_ns)

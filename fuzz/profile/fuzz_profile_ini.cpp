@@ -67,8 +67,10 @@ void readIntoEveryBuffer() {
     check(twoZeros, "section list ends with two zeros");
 }
 
+// The blanks that the layer takes off names and values, Ctrl-Z among them as
+// in Windows.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 // Names are looked up without their blanks at either end and without regard

@@ -9,9 +9,10 @@ namespace {
 // default screen of the off-screen tools.
 int screenWidth = 1920;
 int screenHeight = 1080;
+int screenDpi = 96;
 
-// Every context starts with the white brush and the black 1-pixel pen, as
-// GDI's do, and the alternate fill mode.
+// Every context starts with the white brush, the black 1-pixel pen and the
+// system font, as GDI's do, and the alternate fill mode.
 int makeDeviceContext(GdiKind kind, int bitmap) {
     int index = gdiAllocateDeviceContext(kind);
     if (index < 0)
@@ -20,9 +21,11 @@ int makeDeviceContext(GdiKind kind, int bitmap) {
     dc.bitmap = bitmap;
     dc.brush = WHITE_BRUSH;
     dc.pen = BLACK_PEN;
+    dc.font = SYSTEM_FONT;
     gdiRetainObject(dc.bitmap);
     gdiRetainObject(dc.brush);
     gdiRetainObject(dc.pen);
+    gdiRetainObject(dc.font);
     return index;
 }
 
@@ -76,6 +79,10 @@ void gdiSetScreenSize(int width, int height) {
     screenHeight = height;
 }
 
+void gdiSetScreenDpi(int dpi) {
+    screenDpi = dpi;
+}
+
 int GetDeviceCaps(HDC dc, int index) {
     if (gdiFindDeviceContext(dc) < 0)
         return 0;
@@ -83,6 +90,8 @@ int GetDeviceCaps(HDC dc, int index) {
         return screenWidth;
     if (index == VERTRES)
         return screenHeight;
+    if (index == LOGPIXELSX || index == LOGPIXELSY)
+        return screenDpi;
     return 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/gdi/colour.h"
 
+#include <cstring>
+
 namespace {
 
 static_assert(sizeof(uintptr_t) >= 8, "handles pack a 32-bit generation above kind and index");
@@ -34,6 +36,19 @@ void makeStockPaint(int index, GdiKind kind, COLORREF colour, bool paintsNothing
     o.paintsNothing = paintsNothing;
 }
 
+// The fonts of a Japanese Windows: the system font and the one of the
+// shell's controls.
+void makeStockFont(int index, LONG height, LONG weight, const char* face) {
+    GdiObject& o = objects[index];
+    o.kind = GdiKind::Font;
+    o.stock = true;
+    o.font = LOGFONTA{};
+    o.font.lfHeight = height;
+    o.font.lfWeight = weight;
+    o.font.lfCharSet = SHIFTJIS_CHARSET;
+    std::strncpy(o.font.lfFaceName, face, LF_FACESIZE - 1);
+}
+
 void makeStockObjects() {
     stockMade = true;
     makeStockPaint(WHITE_BRUSH, GdiKind::Brush, RGB(255, 255, 255), false);
@@ -45,6 +60,8 @@ void makeStockObjects() {
     makeStockPaint(WHITE_PEN, GdiKind::Pen, RGB(255, 255, 255), false);
     makeStockPaint(BLACK_PEN, GdiKind::Pen, RGB(0, 0, 0), false);
     makeStockPaint(NULL_PEN, GdiKind::Pen, 0, true);
+    makeStockFont(SYSTEM_FONT, 16, FW_NORMAL, "System");
+    makeStockFont(DEFAULT_GUI_FONT, -12, FW_NORMAL, "MS UI Gothic");
     // The 1 x 1 bitmap of fresh memory contexts is shared by all of them,
     // as GDI's is, so any number of contexts may hold it at once.
     GdiObject& bitmap = objects[gdiDefaultBitmapIndex];
@@ -128,7 +145,8 @@ int gdiFindObject(HGDIOBJ handle, GdiKind kind) {
 
 GdiKind gdiObjectKind(HGDIOBJ handle) {
     uintptr_t tag = (reinterpret_cast<uintptr_t>(handle) >> kindShift) & kindMask;
-    for (GdiKind kind : {GdiKind::Bitmap, GdiKind::Brush, GdiKind::Pen, GdiKind::Region}) {
+    for (GdiKind kind :
+         {GdiKind::Bitmap, GdiKind::Brush, GdiKind::Pen, GdiKind::Region, GdiKind::Font}) {
         if (tag == uintptr_t(kind))
             return gdiFindObject(handle, kind) >= 0 ? kind : GdiKind::Free;
     }
@@ -191,6 +209,7 @@ void gdiFreeDeviceContext(int index) {
     gdiReleaseObject(dc.bitmap);
     gdiReleaseObject(dc.brush);
     gdiReleaseObject(dc.pen);
+    gdiReleaseObject(dc.font);
     std::string().swap(dc.traceLines); // as freeObject: no memory left in the table
     uint32_t generation = dc.generation;
     dc = GdiDeviceContext{};

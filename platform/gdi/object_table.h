@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-enum class GdiKind : uint8_t { Free = 0, Bitmap, Brush, Pen, Region, MemoryDC, WindowDC };
+enum class GdiKind : uint8_t { Free = 0, Bitmap, Brush, Pen, Region, MemoryDC, WindowDC, Font };
 
 // A region's points and per-contour counts. Regions as large as the
 // viewer's largest cap (58 points in 13 contours) are kept in the record
@@ -64,6 +64,9 @@ struct GdiObject {
     // Regions: the contours as created, which both the fill and the recorder use.
     RegionContours region;
     int regionMode = ALTERNATE;
+
+    // Fonts: the font as the program asked for it.
+    LOGFONTA font{};
 };
 
 struct GdiDeviceContext {
@@ -72,7 +75,14 @@ struct GdiDeviceContext {
     int32_t bitmap = -1;          // selected bitmap, or the window's target bitmap
     int32_t brush = -1;
     int32_t pen = -1;
+    int32_t font = -1;
     int fillMode = ALTERNATE;
+    // Text: its colour, the colour and mode of the cell behind it, and where
+    // TextOutA's point lies on the text.
+    COLORREF textColour = RGB(0, 0, 0);
+    COLORREF backgroundColour = RGB(255, 255, 255);
+    int backgroundMode = OPAQUE;
+    UINT textAlign = TA_LEFT | TA_TOP;
     int64_t originX = 0; // where the context's (0, 0) lies in the bitmap
     int64_t originY = 0;
     POINT current = {0, 0};
@@ -91,9 +101,10 @@ struct GdiDeviceContext {
 constexpr int gdiObjectCapacity = 4096;
 constexpr int gdiDeviceContextCapacity = 512;
 
-// Stock objects occupy the first slots, in GetStockObject's index order, and
-// the 1 x 1 bitmap every fresh memory context holds follows them.
-constexpr int gdiStockCount = NULL_PEN + 1;
+// Stock objects occupy the first slots, in GetStockObject's index order (the
+// numbers Windows gives no object of ours stay free), and the 1 x 1 bitmap
+// every fresh memory context holds follows them.
+constexpr int gdiStockCount = DEFAULT_GUI_FONT + 1;
 constexpr int gdiDefaultBitmapIndex = gdiStockCount;
 
 GdiObject& gdiObjectAt(int index);

@@ -55,7 +55,7 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
 }
 
 HGDIOBJ GetStockObject(int index) {
-    if (index < 0 || index >= gdiStockCount)
+    if (index < 0 || index >= gdiStockCount || gdiObjectAt(index).kind == GdiKind::Free)
         return nullptr;
     return gdiObjectHandle(index);
 }
@@ -73,6 +73,8 @@ HGDIOBJ SelectObject(HDC dcHandle, HGDIOBJ object) {
         return replaceSelection(dc.brush, gdiFindObject(object, GdiKind::Brush));
     case GdiKind::Pen:
         return replaceSelection(dc.pen, gdiFindObject(object, GdiKind::Pen));
+    case GdiKind::Font:
+        return replaceSelection(dc.font, gdiFindObject(object, GdiKind::Font));
     default:
         return nullptr;
     }

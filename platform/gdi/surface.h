@@ -67,3 +67,17 @@ void gdiSetBitmapPixelLimit(int64_t pixels);
 
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);
+// The screen's dots per inch that it reports for LOGPIXELSX and LOGPIXELSY
+// (96 until set).
+void gdiSetScreenDpi(int dpi);
+
+// Fills the rectangle of the context's coordinates with the brush, its right
+// and bottom edges left out; false for a stale context or brush.
+bool gdiFillRect(HDC dc, const RECT& rect, HBRUSH brush);
+
+// The colour of a live brush; false for any other handle.
+bool gdiBrushColour(HBRUSH brush, COLORREF* colour);
+// The font as created, of a live font or of the one selected into a
+// context; false for any other handle.
+bool gdiFontOf(HFONT font, LOGFONTA* out);
+bool gdiSelectedFont(HDC dc, LOGFONTA* out);

@@ -2,14 +2,17 @@
 
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
+#include "platform/qt/qt_text.h"
 #include "platform/user/dialog_system.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -245,6 +248,63 @@ class ControlScrollBar : public QScrollBar {
     bool syncing_ = false;
 };
 
+// An edit field whose text only the record sets: what the user makes of it
+// (typing, the input method, cutting and pasting) is reported, and the
+// layer's answer comes back as the record's text, the same text or the one
+// before when the layer refused the change.
+class ControlLineEdit : public QLineEdit {
+  public:
+    ControlLineEdit(HWND window, QWidget* parent) : QLineEdit(parent) {
+        setFrame(true);
+        connect(this, &QLineEdit::textEdited, this, [this, window](const QString& text) {
+            QByteArray utf8 = text.toUtf8();
+            int caret = static_cast<int>(text.left(cursorPosition()).toUtf8().size());
+            userEditChanged(window, utf8.constData(), caret);
+        });
+    }
+
+    void sync(const PresentedControl& record) {
+        QString text = QString::fromStdString(record.text);
+        setReadOnly(record.readOnly);
+        if (text != this->text()) {
+            setText(text);
+        }
+        int start = QString::fromUtf8(record.text.substr(0, record.selectionStart)).size();
+        int end = QString::fromUtf8(record.text.substr(0, record.selectionEnd)).size();
+        if (start == end) {
+            setCursorPosition(end);
+        } else {
+            setSelection(start, end - start);
+        }
+    }
+};
+
+Qt::Alignment alignmentOf(const PresentedControl& record) {
+    Qt::Alignment vertical = record.centredVertically ? Qt::AlignVCenter : Qt::AlignTop;
+    switch (record.alignment) {
+    case PresentedAlignment::Centre:
+        return Qt::AlignHCenter | vertical;
+    case PresentedAlignment::Right:
+        return Qt::AlignRight | vertical;
+    default:
+        return Qt::AlignLeft | vertical;
+    }
+}
+
+// The colours the program gave a text: its own, the background only with a
+// brush.
+void colourText(QLabel* label, const PresentedControl& record) {
+    QPalette palette = label->palette();
+    if (record.coloured) {
+        palette.setColor(QPalette::WindowText, colourOf(record.textColour));
+    }
+    if (record.hasBackground) {
+        palette.setColor(QPalette::Window, colourOf(record.backgroundColour));
+    }
+    label->setPalette(palette);
+    label->setAutoFillBackground(record.hasBackground);
+}
+
 // The icon at the size of the control in device pixels, each picture pixel
 // a block of whole pixels where the size allows.
 QPixmap iconPixmap(const PictureResource& picture, const QSize& size, qreal ratio) {
@@ -291,7 +351,21 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
         break;
     case PresentedControlKind::GroupBox:
         widget = new QGroupBox(parent);
+        // As on Windows, a click in the frame reaches what lies under it.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
+    case PresentedControlKind::Edit:
+        widget = new ControlLineEdit(control, parent);
+        break;
+    case PresentedControlKind::Frame:
+    case PresentedControlKind::Line: {
+        auto* frame = new QFrame(parent);
+        bool line = record.kind == PresentedControlKind::Line;
+        frame->setFrameShape(line ? QFrame::HLine : QFrame::Box);
+        frame->setFrameShadow(line ? QFrame::Sunken : QFrame::Plain);
+        widget = frame;
+        break;
+    }
     case PresentedControlKind::Text: {
         auto* label = new QLabel(parent);
         label->setTextFormat(Qt::PlainText);
@@ -313,18 +387,24 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
     default:
         return nullptr;
     }
-    widget->setFocusPolicy(record.kind == PresentedControlKind::Text ||
-                                   record.kind == PresentedControlKind::Icon ||
-                                   record.kind == PresentedControlKind::GroupBox
-                               ? Qt::NoFocus
-                               : Qt::StrongFocus);
+    bool takesFocus =
+        record.kind != PresentedControlKind::Text && record.kind != PresentedControlKind::Icon &&
+        record.kind != PresentedControlKind::GroupBox &&
+        record.kind != PresentedControlKind::Frame && record.kind != PresentedControlKind::Line;
+    widget->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
     return widget;
 }
 
 void syncControlWidget(QWidget* widget, const PresentedControl& record) {
     QRect place = coveringLogicalRect(record.rect, widget->devicePixelRatioF());
     QString text = QString::fromStdString(record.text);
-    if (auto* combo = dynamic_cast<ControlComboBox*>(widget)) {
+    if (record.hasFont) {
+        widget->setFont(qtFontOf(record.font));
+    }
+    if (auto* edit = dynamic_cast<ControlLineEdit*>(widget)) {
+        edit->setAlignment((alignmentOf(record) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        edit->sync(record);
+    } else if (auto* combo = dynamic_cast<ControlComboBox*>(widget)) {
         combo->sync(record);
         place = comboGeometry(combo, place);
     } else if (auto* bar = dynamic_cast<ControlScrollBar*>(widget)) {
@@ -348,6 +428,8 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record) {
             }
         } else {
             label->setText(text);
+            label->setAlignment(alignmentOf(record));
+            colourText(label, record);
         }
     }
     widget->setGeometry(place);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/presented_controls.h"
 #include "platform/user/presented_records.h"
@@ -11,49 +12,15 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 
 namespace {
 
-// The virtual key of a key the dialog's keyboard uses; 0 for any other.
-WPARAM virtualKey(int key) {
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Space:
-        return VK_SPACE;
-    case Qt::Key_PageUp:
-        return VK_PRIOR;
-    case Qt::Key_PageDown:
-        return VK_NEXT;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_F4:
-        return VK_F4;
-    default:
-        return 0;
-    }
-}
-
 bool takesMouseFocus(QObject* watched) {
-    return qobject_cast<QComboBox*>(watched) != nullptr;
+    return qobject_cast<QComboBox*>(watched) != nullptr ||
+           qobject_cast<QLineEdit*>(watched) != nullptr;
 }
 
 } // namespace
@@ -180,7 +147,7 @@ void DialogWindow::changeEvent(QEvent* event) {
 
 void DialogWindow::reportKey(const QKeyEvent* event) {
     bool press = event->type() == QEvent::KeyPress;
-    WPARAM key = virtualKey(event->key());
+    WPARAM key = virtualKeyOf(event);
     // Windows repeats a held key as more key-downs and one key-up at the end.
     if (key == 0 || (!press && event->isAutoRepeat())) {
         return;
@@ -191,13 +158,18 @@ void DialogWindow::reportKey(const QKeyEvent* event) {
     userDialogKey(dialog_, message, key, shift, alt);
 }
 
-// The keys go to the layer, never to Qt's own handling of the widgets; a
-// wheel changes nothing, as on the Windows of the dialog; the mouse on a
-// list gives it the focus.
+// The keys go to the layer, never to Qt's own handling of the widgets but
+// for what an edit field does with them itself; a wheel changes nothing, as
+// on the Windows of the dialog; the mouse on a list or a field gives it the
+// focus.
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        if (qobject_cast<QLineEdit*>(watched) != nullptr &&
+            !isDialogKey(static_cast<QKeyEvent*>(event))) {
+            return false;
+        }
         reportKey(static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::Wheel:

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include "platform/qt/qt_dialog_window.h"
+#include "platform/qt/qt_presenter.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/presented_controls.h"
@@ -37,6 +38,7 @@ void focusChanged(HWND focus) {
     for (const auto& [handle, window] : dialogs) {
         window->showFocus(focus);
     }
+    showFocusInTopLevelWindows(focus);
 }
 
 QMessageBox::Icon boxIcon(UINT type) {
@@ -55,12 +57,38 @@ QMessageBox::Icon boxIcon(UINT type) {
 }
 
 QMessageBox::StandardButtons boxButtons(UINT type) {
-    return (type & 0x0F) == MB_OKCANCEL ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok;
+    switch (type & 0x0F) {
+    case MB_OKCANCEL:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNO:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
 }
 
-// Modal to the owner's dialog only, so that every other window goes on.
+// The answer of the button pressed; a box without Cancel closed otherwise
+// answers as its last button.
+int boxAnswer(QMessageBox::StandardButton button, UINT type) {
+    switch (button) {
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    default:
+        return (type & 0x0F) == MB_YESNO ? IDNO : IDOK;
+    }
+}
+
+// Modal to the owner's window only, so that every other window goes on;
+// "はい" and "いいえ" as on a Japanese Windows.
 void openMessageBox(int serial, HWND owner, const char* text, const char* caption, UINT type) {
-    DialogWindow* parent = dialogOf(owner);
+    QWidget* parent = dialogOf(owner);
+    if (parent == nullptr) {
+        parent = topLevelWidgetOf(owner);
+    }
     auto* box = new QMessageBox(boxIcon(type), QString::fromUtf8(caption), QString::fromUtf8(text),
                                 boxButtons(type), parent);
     box->setTextFormat(Qt::PlainText);
@@ -68,12 +96,16 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
     for (QAbstractButton* button : box->buttons()) {
         button->setIcon(QIcon());
     }
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+        yes->setText(QString::fromUtf8("はい"));
+        box->button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
+        box->setDefaultButton((type & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
+    }
     box->setFont(dialogFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
-    QObject::connect(box, &QMessageBox::finished, box, [serial, box](int) {
-        bool cancelled = box->standardButton(box->clickedButton()) == QMessageBox::Cancel;
-        userMessageBoxClosed(serial, cancelled ? IDCANCEL : IDOK);
+    QObject::connect(box, &QMessageBox::finished, box, [serial, box, type](int) {
+        userMessageBoxClosed(serial, boxAnswer(box->standardButton(box->clickedButton()), type));
     });
     box->show();
 }

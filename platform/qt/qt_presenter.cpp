@@ -6,6 +6,7 @@
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
 #include "platform/qt/x11_pixels.h"
@@ -14,6 +15,7 @@
 #include "platform/user/presented_records.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
+#include "platform/user/system_colours.h"
 #include "platform/user/window_metrics.h"
 
 #include <QApplication>
@@ -32,6 +34,11 @@ std::map<HWND, TopLevelWindow*> windows;
 TopLevelWindow* windowOf(HWND handle) {
     auto found = windows.find(handle);
     return found != windows.end() ? found->second : nullptr;
+}
+
+// The window shown for the top-level window a child lies in.
+TopLevelWindow* parentWindowOf(HWND child) {
+    return windowOf(GetParent(child));
 }
 
 qreal screenRatio() {
@@ -79,6 +86,8 @@ void learnMenuBarHeight() {
 // after the first paint and before any input.
 void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
     static bool learnt = false;
+    // The frame of a window the user can size, which the layer assumes for
+    // every such window.
     NonClientInsets frame{};
     if (learnt || !requestFrameExtents(window, &frame)) {
         return;
@@ -101,9 +110,9 @@ void windowCreated(HWND handle) {
         return;
     }
     bool framed = (record.style & WS_CAPTION) == WS_CAPTION;
-    auto* window = new TopLevelWindow(handle, framed);
+    auto* window = new TopLevelWindow(handle, record, windowOf(GetWindow(handle, GW_OWNER)));
     windows[handle] = window;
-    if (framed) {
+    if (framed && (record.style & WS_THICKFRAME)) {
         learnFrame(window, record.menuBar != nullptr);
     }
 }
@@ -171,7 +180,47 @@ void menuBarChanged(HWND handle) {
 void present(HWND handle, const RECT& area) {
     if (TopLevelWindow* window = windowOf(handle)) {
         window->clientView()->showPixels(area);
+    } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
+        if (ClientView* view = parent->childView(handle)) {
+            view->showPixels(area);
+        }
     }
+}
+
+void childCreated(HWND child) {
+    if (TopLevelWindow* parent = parentWindowOf(child)) {
+        parent->addChild(child);
+    }
+}
+
+void childChanged(HWND child) {
+    if (TopLevelWindow* parent = parentWindowOf(child)) {
+        parent->syncChild(child);
+    }
+}
+
+void childDestroyed(HWND child) {
+    if (TopLevelWindow* parent = parentWindowOf(child)) {
+        parent->removeChild(child);
+    }
+}
+
+// The colours of Qt's style as the system's, so that what a program paints
+// in them matches the widgets that show its controls.
+void learnSystemColours() {
+    QPalette palette = QApplication::palette();
+    auto set = [](int index, const QColor& colour) {
+        userSetSystemColour(index, RGB(colour.red(), colour.green(), colour.blue()));
+    };
+    set(COLOR_BTNFACE, palette.color(QPalette::Window));
+    set(COLOR_BTNTEXT, palette.color(QPalette::ButtonText));
+    set(COLOR_WINDOW, palette.color(QPalette::Base));
+    set(COLOR_WINDOWTEXT, palette.color(QPalette::WindowText));
+    set(COLOR_GRAYTEXT, palette.color(QPalette::Disabled, QPalette::WindowText));
+    set(COLOR_BTNSHADOW, palette.color(QPalette::Dark));
+    set(COLOR_BTNHIGHLIGHT, palette.color(QPalette::Light));
+    set(COLOR_HIGHLIGHT, palette.color(QPalette::Highlight));
+    set(COLOR_HIGHLIGHTTEXT, palette.color(QPalette::HighlightedText));
 }
 
 void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
@@ -233,11 +282,26 @@ void installQtPresenter() {
     hooks.activateMenuBar = activateMenuBar;
     hooks.beginMoveSize = beginMoveSize;
     hooks.readScreen = readScreen;
+    hooks.childCreated = childCreated;
+    hooks.childChanged = childChanged;
+    hooks.childDestroyed = childDestroyed;
     userSetPresenter(&hooks);
     installQtDialogPresenter();
+    installQtTextBackend();
+    learnSystemColours();
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize size = screen->size() * screen->devicePixelRatio();
         userSetScreen(size.width(), size.height(), nullptr);
         userSetScreenDpi(qRound(screen->logicalDotsPerInchY() * screen->devicePixelRatio()));
     }
+}
+
+void showFocusInTopLevelWindows(HWND focus) {
+    for (const auto& [handle, window] : windows) {
+        window->showFocus(focus);
+    }
+}
+
+QWidget* topLevelWidgetOf(HWND window) {
+    return windowOf(window);
 }

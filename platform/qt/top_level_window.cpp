@@ -3,23 +3,31 @@
 #include "platform/gdi/surface.h"
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
+#include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/qt/x11_connection.h"
+#include "platform/user/dialog_system.h"
 #include "platform/user/picture_resources.h"
 #include "platform/user/presented_records.h"
 #include "platform/user/window_surface.h"
 #include "platform/user/window_system.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QExposeEvent>
+#include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
@@ -36,11 +44,44 @@ qreal ratioOf(const QWidget* widget) {
     return widget->devicePixelRatioF();
 }
 
+bool isFramed(DWORD style) {
+    return (style & WS_CAPTION) == WS_CAPTION;
+}
+
+// A framed window offers the window manager's buttons that its style asks
+// for; a window with all of them is a plain Qt window.
+Qt::WindowFlags flagsFor(DWORD style) {
+    if (!isFramed(style)) {
+        return Qt::Window | Qt::FramelessWindowHint;
+    }
+    constexpr DWORD everything = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    if ((style & everything) == everything) {
+        return Qt::Window;
+    }
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (style & WS_MINIMIZEBOX) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (style & WS_MAXIMIZEBOX) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+QIcon iconOf(HICON icon) {
+    const PictureResource* picture = userIconPicture(icon);
+    return picture != nullptr ? QIcon(QPixmap::fromImage(pictureImage(*picture))) : QIcon();
+}
+
 } // namespace
 
-TopLevelWindow::TopLevelWindow(HWND window, bool framed)
-    : QWidget(nullptr, framed ? Qt::Window : Qt::Window | Qt::FramelessWindowHint), window_(window),
-      menuBar_(new QMenuBar(this)), clientView_(new ClientView(window, this)) {
+TopLevelWindow::TopLevelWindow(HWND window, const PresentedWindow& record, TopLevelWindow* owner)
+    : QWidget(nullptr, flagsFor(record.style)), window_(window),
+      resizable_((record.style & WS_THICKFRAME) != 0), menuBar_(new QMenuBar(this)),
+      clientView_(new ClientView(window, window, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -48,18 +89,145 @@ TopLevelWindow::TopLevelWindow(HWND window, bool framed)
     layout->addWidget(clientView_);
     menuBar_->setVisible(false);
     useWindowsMenuKeys(menuBar_);
-    PresentedWindow record;
-    if (presentedWindow(window, &record)) {
-        setWindowTitle(QString::fromStdString(record.caption));
-        clientView_->setCursor(cursorOf(record.cursor));
+    setWindowTitle(QString::fromStdString(record.caption));
+    clientView_->setCursor(cursorOf(record.cursor));
+    if (record.icon != nullptr) {
+        setWindowIcon(iconOf(record.icon));
     }
     // The native window exists from now on, so the window manager can be
     // asked about it before it is shown.
     winId();
     windowHandle()->installEventFilter(this);
+    if (owner != nullptr) {
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
     clientView_->openDirectPixels();
     if (clientView_->windowHandle() != nullptr) {
         clientView_->windowHandle()->installEventFilter(this);
+    }
+}
+
+QWidget* TopLevelWindow::childWidget(HWND child) const {
+    for (const auto& [handle, widget] : children_) {
+        if (handle == child) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+ClientView* TopLevelWindow::childView(HWND child) const {
+    return dynamic_cast<ClientView*>(childWidget(child));
+}
+
+// Each new child goes under those made before it, as in Windows, where the
+// first made is on top.
+void TopLevelWindow::addChild(HWND child) {
+    PresentedControl record;
+    if (childWidget(child) != nullptr || !presentedControl(child, &record)) {
+        return;
+    }
+    QWidget* widget = record.kind == PresentedControlKind::Surface
+                          ? new ClientView(child, window_, clientView_)
+                          : makeControlWidget(child, record, clientView_);
+    if (widget == nullptr) {
+        return;
+    }
+    if (x11Connection() != nullptr) {
+        // Over the client area's own window, whose pixels would otherwise
+        // cover a widget drawn into it.
+        widget->setAttribute(Qt::WA_NativeWindow);
+    }
+    children_.emplace_back(child, widget);
+    if (auto* view = dynamic_cast<ClientView*>(widget)) {
+        view->openDirectPixels();
+    } else {
+        widget->installEventFilter(this);
+    }
+    syncChild(child);
+    widget->lower();
+    lowerGroupBoxes();
+}
+
+void TopLevelWindow::lowerGroupBoxes() {
+    for (const auto& [handle, widget] : children_) {
+        if (qobject_cast<QGroupBox*>(widget) != nullptr) {
+            widget->lower();
+        }
+    }
+}
+
+void TopLevelWindow::syncChild(HWND child) {
+    QWidget* widget = childWidget(child);
+    PresentedControl record;
+    if (widget == nullptr || !presentedControl(child, &record)) {
+        return;
+    }
+    if (auto* view = dynamic_cast<ClientView*>(widget)) {
+        view->setGeometry(coveringLogicalRect(record.rect, ratioOf(this)));
+        view->setEnabled(record.enabled);
+        view->setVisible(record.visible);
+        return;
+    }
+    syncControlWidget(widget, record);
+}
+
+void TopLevelWindow::removeChild(HWND child) {
+    for (auto at = children_.begin(); at != children_.end(); ++at) {
+        if (at->first == child) {
+            QWidget* widget = at->second;
+            children_.erase(at);
+            widget->hide();
+            widget->deleteLater();
+            return;
+        }
+    }
+}
+
+// As a keyboard move of the focus, so that the style draws its mark.
+void TopLevelWindow::showFocus(HWND window) {
+    if (window == window_) {
+        clientView_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* widget = childWidget(window)) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        widget->setFocus(Qt::TabFocusReason);
+        widget->update();
+    }
+}
+
+// The keys of a control go to the layer, never to Qt's own handling of the
+// widget, but for what an edit field does with them itself (the dialog
+// keys and Alt apart); a wheel reaches the control as WM_MOUSEWHEEL; the
+// mouse on a list or a field gives it the focus.
+bool TopLevelWindow::filterChildEvent(HWND child, QWidget* widget, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (qobject_cast<QLineEdit*>(widget) != nullptr && !isDialogKey(key)) {
+            return false;
+        }
+        reportWindowKey(window_, key);
+        return true;
+    }
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        qreal ratio = ratioOf(this);
+        QPoint global = wheel->globalPosition().toPoint();
+        userSystemWheel(child, wheel->angleDelta().y(), toDevice(global.x(), ratio),
+                        toDevice(global.y(), ratio), inputStateOf(wheel, false));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        if (qobject_cast<QComboBox*>(widget) != nullptr ||
+            qobject_cast<QLineEdit*>(widget) != nullptr) {
+            userControlPressed(child);
+        }
+        return false;
+    default:
+        return false;
     }
 }
 
@@ -68,6 +236,9 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     qreal ratio = ratioOf(this);
     int width = outer.right - outer.left - frame.left - frame.right;
     int height = outer.bottom - outer.top - frame.top - frame.bottom;
+    if (!resizable_) {
+        setFixedSize(std::max(toLogical(width, ratio), 1), std::max(toLogical(height, ratio), 1));
+    }
     // Where the client area (the menu bar and the program's part below it)
     // lies: the frame the window manager adds around it then lies where the
     // program put the outer rectangle. Window managers differ in how they
@@ -85,7 +256,8 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
 void TopLevelWindow::limitSizes(const NonClientInsets& frame) {
     POINT minimum{};
     POINT maximum{};
-    if (!presentedTrackingSizes(window_, &minimum, &maximum)) {
+    // A window the user cannot size has its fixed size (placeClient).
+    if (!resizable_ || !presentedTrackingSizes(window_, &minimum, &maximum)) {
         return;
     }
     qreal ratio = ratioOf(this);
@@ -139,14 +311,26 @@ bool TopLevelWindow::correctedToRealFrame() {
     if (!presentedWindow(window_, &record)) {
         return false;
     }
-    NonClientInsets assumed = frameInsetsForStyle(record.style);
+    NonClientInsets assumed = recordFrame(record);
     if (assumed.left == real.left && assumed.top == real.top && assumed.right == real.right &&
         assumed.bottom == real.bottom) {
         return false;
     }
-    userSetFrameMetrics(real, currentMenuBarHeight());
-    limitSizes(real);
-    placeClient(requestedOuter_, real);
+    if (resizable_) {
+        userSetFrameMetrics(real, currentMenuBarHeight());
+        limitSizes(real);
+        placeClient(requestedOuter_, real);
+        return true;
+    }
+    // A window the user cannot size keeps the client area it was made
+    // with: the program sized that, the frame around it is the window
+    // manager's.
+    RECT outer = requestedOuter_;
+    outer.right = outer.left + (record.client.right - record.client.left) + real.left + real.right;
+    int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
+    outer.bottom =
+        outer.top + (record.client.bottom - record.client.top) + barHeight + real.top + real.bottom;
+    placeClient(outer, real);
     return true;
 }
 
@@ -215,6 +399,11 @@ void TopLevelWindow::changeEvent(QEvent* event) {
 // The client area is the top level's own part below the menu bar, or, on
 // X11, a window of its own that gets its own exposures.
 bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
+    for (const auto& [child, widget] : children_) {
+        if (widget == watched) {
+            return filterChildEvent(child, widget, event);
+        }
+    }
     bool ofClient = watched == clientView_->windowHandle();
     if ((watched == windowHandle() || ofClient) && event->type() == QEvent::Expose) {
         QT_WARNING_PUSH
@@ -237,10 +426,13 @@ bool TopLevelWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-ClientView::ClientView(HWND window, QWidget* parent) : QWidget(parent), window_(window) {
+ClientView::ClientView(HWND window, HWND topLevel, QWidget* parent)
+    : QWidget(parent), window_(window), topLevel_(topLevel) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
+    // Windows tells a window of every move of the mouse over it.
+    setMouseTracking(true);
     // The right button comes as a plain mouse event: the layer turns it into
     // the window's context menu, which is its system menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -332,7 +524,36 @@ void ClientView::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void ClientView::reportMouse(UINT message, const QMouseEvent* event, bool leftButton) {
+    qreal ratio = devicePixelRatioF();
+    QPoint at = event->position().toPoint();
+    userSystemMouse(window_, message, toDevice(at.x(), ratio), toDevice(at.y(), ratio),
+                    inputStateOf(event, leftButton));
+}
+
+// The left button as Windows' mouse messages; a double click is a second
+// press, as for a class without CS_DBLCLKS.
+void ClientView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        reportMouse(WM_LBUTTONDOWN, event, true);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void ClientView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void ClientView::mouseMoveEvent(QMouseEvent* event) {
+    reportMouse(WM_MOUSEMOVE, event, (event->buttons() & Qt::LeftButton) != 0);
+}
+
 void ClientView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        reportMouse(WM_LBUTTONUP, event, false);
+        return;
+    }
     if (event->button() == Qt::RightButton) {
         qreal ratio = devicePixelRatioF();
         QPoint global = event->globalPosition().toPoint();
@@ -343,36 +564,25 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-// The keys of the system menu and the window's commands, as they reach the
-// program (a window manager may keep Alt+Space and Alt+F4 for itself).
+void ClientView::wheelEvent(QWheelEvent* event) {
+    qreal ratio = devicePixelRatioF();
+    QPoint global = event->globalPosition().toPoint();
+    userSystemWheel(window_, event->angleDelta().y(), toDevice(global.x(), ratio),
+                    toDevice(global.y(), ratio),
+                    inputStateOf(event, (event->buttons() & Qt::LeftButton) != 0));
+}
+
+void ClientView::leaveEvent(QEvent* event) {
+    userSystemMouseLeft(window_);
+    QWidget::leaveEvent(event);
+}
+
+// Every key, as it reaches the program (a window manager may keep Alt+Space
+// and Alt+F4 for itself).
 void ClientView::keyPressEvent(QKeyEvent* event) {
-    bool alt = event->modifiers() & Qt::AltModifier;
-    bool shift = event->modifiers() & Qt::ShiftModifier;
-    switch (event->key()) {
-    case Qt::Key_Menu:
-        userSystemContextMenu(window_, 0, 0, true);
-        return;
-    case Qt::Key_F10:
-        if (shift) {
-            userSystemContextMenu(window_, 0, 0, true);
-        } else {
-            userSystemKey(window_, WM_SYSKEYDOWN, VK_F10, alt);
-        }
-        return;
-    case Qt::Key_Space:
-        if (alt) {
-            userSystemKey(window_, WM_SYSKEYDOWN, VK_SPACE, true);
-            return;
-        }
-        break;
-    case Qt::Key_F4:
-        if (alt) {
-            userSystemKey(window_, WM_SYSKEYDOWN, VK_F4, true);
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QWidget::keyPressEvent(event);
+    reportWindowKey(topLevel_, event);
+}
+
+void ClientView::keyReleaseEvent(QKeyEvent* event) {
+    reportWindowKey(topLevel_, event);
 }

@@ -1,7 +1,10 @@
 // One top-level window record shown as one Qt window: the window manager's
 // frame is the non-client area, a QMenuBar above the client area shows the
 // menu bar, and the client area shows the record's back buffer pixel for
-// pixel.
+// pixel, its child windows over it: the system's controls as Qt widgets
+// (qt_controls.h), a child that draws itself as a view of its own back
+// buffer. A window without a sizing frame keeps the client size it was
+// made with; an owned window stays in front of its owner.
 #pragma once
 
 #include "platform/qt/x11_pixels.h"
@@ -11,16 +14,30 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QMenuBar;
+class QKeyEvent;
 class ClientView;
 
 class TopLevelWindow : public QWidget {
   public:
-    TopLevelWindow(HWND window, bool framed);
+    // `owner`: the window shown for the record's owner, or nullptr.
+    TopLevelWindow(HWND window, const PresentedWindow& record, TopLevelWindow* owner);
 
     HWND handle() const { return window_; }
     QMenuBar* menuBar() const { return menuBar_; }
     ClientView* clientView() const { return clientView_; }
+
+    // The child windows: made, brought to the record's state, gone.
+    void addChild(HWND child);
+    void syncChild(HWND child);
+    void removeChild(HWND child);
+    // The view of a child that draws itself, or nullptr.
+    ClientView* childView(HWND child) const;
+    // Puts the keyboard focus where the layer has it, if that is here.
+    void showFocus(HWND window);
 
     // Puts the window where the record says: the frame's top left at the
     // outer rectangle's, the client area the record's size.
@@ -38,6 +55,12 @@ class TopLevelWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    QWidget* childWidget(HWND child) const;
+    // Group boxes lie under every other control, as their face is empty on
+    // Windows.
+    void lowerGroupBoxes();
+    bool filterChildEvent(HWND child, QWidget* widget, QEvent* event);
+
     // Where the frame lies around the client area, once the window
     // manager's frame is known; false before.
     bool frameMargins(NonClientInsets* frame) const;
@@ -52,20 +75,24 @@ class TopLevelWindow : public QWidget {
     NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;
+    bool resizable_;
     QMenuBar* menuBar_;
     ClientView* clientView_;
     bool placing_ = false;
     bool frameChecked_ = false;
     RECT requestedOuter_{};
+    std::vector<std::pair<HWND, QWidget*>> children_;
 };
 
-// The client area: shows the back buffer and passes the mouse and keys that
-// reach the program on to the layer. On X11 it is a window of its own that
-// gets the back buffer's pixels straight (x11_pixels.h), outside Qt's
-// backing store; elsewhere Qt paints it from the buffer.
+// The client area of a window (the top level's, or a child's that draws
+// itself): shows the back buffer and passes the mouse and keys on to the
+// layer. On X11 it is a window of its own that gets the back buffer's pixels
+// straight (x11_pixels.h), outside Qt's backing store, and so is every
+// widget over it; elsewhere Qt paints it from the buffer.
 class ClientView : public QWidget {
   public:
-    ClientView(HWND window, QWidget* parent);
+    // `topLevel`: the top-level window the keys are reported for.
+    ClientView(HWND window, HWND topLevel, QWidget* parent);
     ~ClientView() override;
 
     // Once the native windows exist: shows the buffer straight where the
@@ -79,12 +106,20 @@ class ClientView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     void paintThroughQt(QPaintEvent* event);
+    void reportMouse(UINT message, const QMouseEvent* event, bool leftButton);
 
     HWND window_;
+    HWND topLevel_;
     X11Pixels direct_;
 };

@@ -70,6 +70,24 @@ LRESULT copyEntry(const UserControl& combo, WPARAM wParam, char* buffer) {
     return static_cast<LRESULT>(text.size());
 }
 
+// As in Windows: the first entry after `start` (-1: from the first) whose
+// text is the one given, compared without regard to ASCII case, round the
+// end of the list.
+LRESULT findExact(const UserControl& combo, WPARAM start, const char* text) {
+    if (text == nullptr || count(combo) == 0) {
+        return CB_ERR;
+    }
+    auto from = static_cast<int>(static_cast<intptr_t>(start));
+    from = from < 0 || from >= count(combo) ? -1 : from;
+    for (int step = 1; step <= count(combo); ++step) {
+        int index = (from + step) % count(combo);
+        if (lstrcmpiA(combo.items[static_cast<size_t>(index)].c_str(), text) == 0) {
+            return index;
+        }
+    }
+    return CB_ERR;
+}
+
 // A selection changed by the user: the program hears of it.
 void userSelects(HWND handle, int index) {
     UserControl* combo = comboOf(handle);
@@ -250,10 +268,12 @@ LRESULT CALLBACK comboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM l
             return 0;
         }
         return DefWindowProcA(handle, message, wParam, lParam);
+    case CB_FINDSTRINGEXACT:
+        return findExact(*combo, wParam, reinterpret_cast<const char*>(lParam));
     case WM_PAINT:
         ValidateRect(handle, nullptr);
         return 0;
     default:
-        return DefWindowProcA(handle, message, wParam, lParam);
+        return defaultControlProc(handle, message, wParam, lParam);
     }
 }

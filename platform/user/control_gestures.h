@@ -17,8 +17,5 @@ constexpr UINT comboClosedMessage = 0x0393;
 // A scroll bar gesture: wParam the SB_ code, lParam the thumb's position for
 // SB_THUMBTRACK and SB_THUMBPOSITION.
 constexpr UINT scrollGestureMessage = 0x0394;
-
-// In the lParam of the key messages the layer posts for a dialog: bit 25,
-// which Windows leaves unused, carries the Shift key's state at the time of
-// the key, as GetKeyState would tell it.
-constexpr LPARAM shiftKeyBit = LPARAM{1} << 25;
+// The user changed an edit field's text (kept in its control state).
+constexpr UINT editChangedMessage = 0x0395;

@@ -1,6 +1,7 @@
 // The state of the layer's own controls (buttons, statics, combo boxes,
-// scroll bars), kept beside the window records: entry i belongs to the
-// window in userWindows[i] while that window is a control of its kind.
+// scroll bars, edit fields), kept beside the window records: entry i
+// belongs to the window in userWindows[i] while that window is a control of
+// its kind.
 #pragma once
 
 #include "platform/user/window_store.h"
@@ -14,13 +15,18 @@ enum class ControlKind {
     Static,
     ComboBox,
     ScrollBar,
+    Edit,
 };
 
 struct UserControl {
     ControlKind kind;
-    // Buttons: the check state, and a Space key that went down on the button.
+    // Every kind: the font of WM_SETFONT (nullptr: the presenter's own).
+    HFONT font;
+    // Buttons: the check state, a Space key that went down on the button,
+    // and whether it is held down by the mouse.
     UINT check;
     bool spaceDown;
+    bool pushed;
     // Combo boxes: the entries as the program gave them, the selection (-1
     // for none) and whether the list is dropped down; `choiceMade` tells
     // whether the user chose an entry since it was dropped.
@@ -34,6 +40,24 @@ struct UserControl {
     int position;
     // Icon statics: the icon shown.
     HICON icon;
+    // Statics: the colours the parent gave for them (WM_CTLCOLORSTATIC),
+    // once it was asked; the background only with a brush.
+    bool coloured;
+    COLORREF textColour;
+    bool hasBackground;
+    COLORREF backgroundColour;
+    // Edit fields (the text is the window's caption, UTF-8): the most the
+    // user may enter in code page 932 bytes, the selection as byte offsets,
+    // and the lead byte of a two-byte character typed half.
+    DWORD limit;
+    int selectionStart;
+    int selectionEnd;
+    BYTE pendingLead;
+    // What the presenter's field reported, until the field's procedure
+    // takes it in turn with the other messages: the latest text only.
+    bool userTextPending;
+    std::string userText;
+    int userCaret;
 };
 
 extern UserControl userControls[maxWindows];

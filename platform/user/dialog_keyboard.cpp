@@ -51,7 +51,7 @@ bool dialogKey(HWND dialog, const MSG& msg) {
     if (wants & DLGC_WANTALLKEYS) {
         return false;
     }
-    bool shift = (msg.lParam & shiftKeyBit) != 0;
+    bool shift = GetKeyState(VK_SHIFT) < 0;
     switch (msg.wParam) {
     case VK_TAB:
         if (wants & DLGC_WANTTAB) {

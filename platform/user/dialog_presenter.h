@@ -33,6 +33,11 @@ void userSetDialogPresenter(const UserDialogPresenter* presenter);
 // The installed presenter, or nullptr.
 const UserDialogPresenter* userDialogPresenter();
 
-// Tells the presenter that a control of a dialog it has built changed;
-// nothing for any other window.
+// Tells the presenter that a child window changed: the dialog presenter for
+// a control of a dialog it has built, the window presenter for a child of a
+// top-level window; nothing for any other window.
 void presentControlChange(HWND window);
+
+struct UserWindow;
+// Whether the window presenter shows this child window (childCreated).
+bool presentsChild(const UserWindow& child);

@@ -1,6 +1,8 @@
 #include "platform/user/dialog_system.h"
 #include "platform/user/control_gestures.h"
+#include "platform/user/control_store.h"
 #include "platform/user/focus.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/window_state.h"
 
 namespace {
@@ -9,16 +11,6 @@ void postGesture(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     if (takesInput(control)) {
         PostMessageA(control, message, wParam, lParam);
     }
-}
-
-// Key messages carry a repeat count of 1, the Alt state in bit 29 and, for a
-// key going up, the previous and transition states in bits 30 and 31.
-LPARAM keyData(UINT message, bool shift, bool alt) {
-    auto data = static_cast<uint32_t>(1u | (alt ? (1u << 29) : 0u));
-    if (message == WM_KEYUP || message == WM_SYSKEYUP) {
-        data |= 0xC0000000u;
-    }
-    return static_cast<LPARAM>(data) | (shift ? shiftKeyBit : 0);
 }
 
 } // namespace
@@ -50,8 +42,23 @@ void userScrollGesture(HWND bar, int code, int position) {
     postGesture(bar, scrollGestureMessage, static_cast<WPARAM>(code), position);
 }
 
+void userEditChanged(HWND edit, const char* text, int caret) {
+    UserControl* control = findControl(edit, ControlKind::Edit);
+    if (control == nullptr || !takesInput(edit) || text == nullptr) {
+        return;
+    }
+    control->userText = text;
+    control->userCaret = caret;
+    if (!control->userTextPending) {
+        control->userTextPending = PostMessageA(edit, editChangedMessage, 0, 0) != FALSE;
+    }
+}
+
 void userDialogKey(HWND dialog, UINT message, WPARAM key, bool shift, bool alt) {
     HWND focus = GetFocus();
     HWND target = (focus != nullptr && isWithin(focus, dialog)) ? focus : dialog;
-    postGesture(target, message, key, keyData(message, shift, alt));
+    if (takesInput(target)) {
+        postInput(target, message, key, keyMessageData(message, alt),
+                  InputState{shift, false, alt, false});
+    }
 }

@@ -1,4 +1,5 @@
 #include "platform/user/dialog_units.h"
+#include "platform/gdi/surface.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +29,7 @@ int baseUnitY() {
 
 void userSetScreenDpi(int dpi) {
     screenDpi = std::clamp(dpi, 48, 960);
+    gdiSetScreenDpi(screenDpi);
 }
 
 RECT dialogUnitsToPixels(const RECT& units) {

@@ -25,7 +25,10 @@ int openCount = 0;
 int lastSerial = 0;
 
 // The default button of the box's buttons.
-int defaultAnswer(UINT /*type*/) {
+int defaultAnswer(UINT type) {
+    if ((type & 0x0F) == MB_YESNO) {
+        return (type & MB_DEFBUTTON2) ? IDNO : IDYES;
+    }
     return IDOK;
 }
 

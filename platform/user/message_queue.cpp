@@ -1,6 +1,7 @@
 // PostMessageA and PostQuitMessage: a fixed ring of posted messages. As in
 // Windows the queue has a limit; a post to a full queue fails instead of
-// growing without bound.
+// growing without bound. The user's input carries the keys and buttons held
+// when it happened, which become the thread's key state once it is taken.
 #include "platform/user/message_queue.h"
 #include "platform/user/window_store.h"
 
@@ -8,14 +9,20 @@ namespace {
 
 constexpr int queueCapacity = 4096;
 
-MSG ring[queueCapacity];
+struct Posted {
+    MSG msg;
+    bool input;
+    InputState state;
+};
+
+Posted ring[queueCapacity];
 int first = 0;
 int count = 0;
 
 bool quitPending = false;
 int quitCode = 0;
 
-MSG& at(int position) {
+Posted& at(int position) {
     return ring[(first + position) % queueCapacity];
 }
 
@@ -24,6 +31,18 @@ void removeAt(int position) {
         at(i) = at(i + 1);
     }
     --count;
+}
+
+bool post(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const InputState* state) {
+    // A null window posts to the thread itself.
+    if ((window != nullptr && findWindow(window) == nullptr) || count == queueCapacity) {
+        return false;
+    }
+    Posted& entry = at(count);
+    entry = Posted{MSG{window, message, wParam, lParam, GetTickCount(), POINT{0, 0}},
+                   state != nullptr, state != nullptr ? *state : InputState{}};
+    ++count;
+    return true;
 }
 
 } // namespace
@@ -39,13 +58,21 @@ bool passesFilter(HWND messageWindow, UINT message, HWND window, UINT filterMin,
 }
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // A null window posts to the thread itself.
-    if ((window != nullptr && findWindow(window) == nullptr) || count == queueCapacity) {
-        return FALSE;
+    return post(window, message, wParam, lParam, nullptr) ? TRUE : FALSE;
+}
+
+bool postInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const InputState& state) {
+    // As in Windows: the mouse moves that pile up while the program is busy
+    // become one, the last, so a slow handler never falls behind the mouse.
+    if (message == WM_MOUSEMOVE && count > 0) {
+        Posted& last = at(count - 1);
+        if (last.input && last.msg.hwnd == window && last.msg.message == WM_MOUSEMOVE) {
+            last.msg = MSG{window, message, wParam, lParam, GetTickCount(), POINT{0, 0}};
+            last.state = state;
+            return true;
+        }
     }
-    at(count) = MSG{window, message, wParam, lParam, GetTickCount(), POINT{0, 0}};
-    ++count;
-    return TRUE;
+    return post(window, message, wParam, lParam, &state);
 }
 
 VOID PostQuitMessage(int exitCode) {
@@ -57,12 +84,15 @@ VOID PostQuitMessage(int exitCode) {
 
 bool takePostedMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool remove) {
     for (int i = 0; i < count; ++i) {
-        const MSG& posted = at(i);
-        if (!passesFilter(posted.hwnd, posted.message, window, filterMin, filterMax)) {
+        const Posted& posted = at(i);
+        if (!passesFilter(posted.msg.hwnd, posted.msg.message, window, filterMin, filterMax)) {
             continue;
         }
-        *msg = posted;
+        *msg = posted.msg;
         if (remove) {
+            if (posted.input) {
+                setInputState(posted.state);
+            }
             removeAt(i);
         }
         return true;
@@ -83,7 +113,7 @@ bool takeQuitMessage(MSG* msg, bool remove) {
 
 void dropWindowMessages(HWND window) {
     for (int i = 0; i < count;) {
-        if (at(i).hwnd == window) {
+        if (at(i).msg.hwnd == window) {
             removeAt(i);
         } else {
             ++i;

@@ -3,6 +3,8 @@
 #include "platform/user/picture_resources.h"
 #include "platform/user/resource_names.h"
 
+#include <vector>
+
 namespace {
 
 struct PictureTable {
@@ -14,9 +16,25 @@ PictureTable cursors{};
 PictureTable icons{};
 
 // Handles: the system's pictures by their number, the program's by their
-// place in the table, so a handle is never an address.
+// place in the list of every picture loaded so far, so a handle is never an
+// address, and it stays valid for the whole run, as the resources of a
+// loaded module do, whatever table is registered later.
 constexpr uintptr_t systemBase = 0x10000;
 constexpr uintptr_t programBase = 0x20000;
+
+using LoadedPictures = std::vector<const PictureResource*>;
+LoadedPictures loadedCursors;
+LoadedPictures loadedIcons;
+
+uintptr_t handleOf(LoadedPictures& loaded, const PictureResource* picture) {
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        if (loaded[i] == picture) {
+            return programBase + i;
+        }
+    }
+    loaded.push_back(picture);
+    return programBase + (loaded.size() - 1);
+}
 
 // A picture is known by its name or its number.
 const PictureResource* findPicture(const PictureTable& table, LPCSTR name) {
@@ -31,7 +49,7 @@ const PictureResource* findPicture(const PictureTable& table, LPCSTR name) {
     return nullptr;
 }
 
-uintptr_t load(const PictureTable& table, HINSTANCE instance, LPCSTR name) {
+uintptr_t load(const PictureTable& table, LoadedPictures& loaded, HINSTANCE instance, LPCSTR name) {
     if (name == nullptr) {
         return 0;
     }
@@ -40,14 +58,14 @@ uintptr_t load(const PictureTable& table, HINSTANCE instance, LPCSTR name) {
         return IS_INTRESOURCE(name) ? systemBase + reinterpret_cast<uintptr_t>(name) : 0;
     }
     const PictureResource* picture = findPicture(table, name);
-    return picture != nullptr ? programBase + static_cast<uintptr_t>(picture - table.entries) : 0;
+    return picture != nullptr ? handleOf(loaded, picture) : 0;
 }
 
-const PictureResource* pictureOf(const PictureTable& table, uintptr_t handle) {
-    if (handle < programBase || handle - programBase >= static_cast<uintptr_t>(table.count)) {
+const PictureResource* pictureOf(const LoadedPictures& loaded, uintptr_t handle) {
+    if (handle < programBase || handle - programBase >= loaded.size()) {
         return nullptr;
     }
-    return &table.entries[handle - programBase];
+    return loaded[handle - programBase];
 }
 
 PictureTable tableOf(const PictureResource* entries, int count) {
@@ -65,17 +83,17 @@ void setIconResources(const PictureResource* table, int count) {
 }
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName) {
-    return reinterpret_cast<HCURSOR>(load(cursors, instance, cursorName));
+    return reinterpret_cast<HCURSOR>(load(cursors, loadedCursors, instance, cursorName));
 }
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR iconName) {
-    return reinterpret_cast<HICON>(load(icons, instance, iconName));
+    return reinterpret_cast<HICON>(load(icons, loadedIcons, instance, iconName));
 }
 
 const PictureResource* userCursorPicture(HCURSOR cursor) {
-    return pictureOf(cursors, reinterpret_cast<uintptr_t>(cursor));
+    return pictureOf(loadedCursors, reinterpret_cast<uintptr_t>(cursor));
 }
 
 const PictureResource* userIconPicture(HICON icon) {
-    return pictureOf(icons, reinterpret_cast<uintptr_t>(icon));
+    return pictureOf(loadedIcons, reinterpret_cast<uintptr_t>(icon));
 }

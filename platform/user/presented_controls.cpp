@@ -1,4 +1,5 @@
 #include "platform/user/presented_controls.h"
+#include "platform/gdi/surface.h"
 #include "platform/user/control_store.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/ui_text.h"
@@ -27,13 +28,41 @@ PresentedControlKind buttonKind(const UserWindow& record) {
     }
 }
 
+PresentedControlKind staticKind(const UserWindow& record) {
+    switch (record.style & SS_TYPEMASK) {
+    case SS_ICON:
+        return PresentedControlKind::Icon;
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_ETCHEDFRAME:
+        return PresentedControlKind::Frame;
+    case SS_ETCHEDHORZ:
+        return PresentedControlKind::Line;
+    default:
+        return PresentedControlKind::Text;
+    }
+}
+
+PresentedAlignment alignmentOf(const UserWindow& record, const UserControl& control) {
+    DWORD bits = control.kind == ControlKind::Static ? (record.style & SS_TYPEMASK)
+                 : control.kind == ControlKind::Edit ? (record.style & (ES_CENTER | ES_RIGHT))
+                                                     : 0;
+    return bits == SS_CENTER  ? PresentedAlignment::Centre
+           : bits == SS_RIGHT ? PresentedAlignment::Right
+                              : PresentedAlignment::Left;
+}
+
 PresentedControlKind kindOf(const UserWindow& record, const UserControl& control) {
+    if (record.ownSurface) {
+        return PresentedControlKind::Surface;
+    }
     switch (control.kind) {
     case ControlKind::Button:
         return buttonKind(record);
     case ControlKind::Static:
-        return (record.style & SS_TYPEMASK) == SS_ICON ? PresentedControlKind::Icon
-                                                       : PresentedControlKind::Text;
+        return staticKind(record);
+    case ControlKind::Edit:
+        return PresentedControlKind::Edit;
     case ControlKind::ComboBox:
         return PresentedControlKind::ComboBox;
     case ControlKind::ScrollBar:
@@ -81,5 +110,16 @@ bool presentedControl(HWND handle, PresentedControl* out) {
     out->maximum = control.maximum;
     out->position = control.position;
     out->icon = userIconPicture(control.icon);
+    out->alignment = alignmentOf(*record, control);
+    out->centredVertically =
+        control.kind == ControlKind::Static && (record->style & SS_CENTERIMAGE) != 0;
+    out->readOnly = control.kind == ControlKind::Edit && (record->style & ES_READONLY) != 0;
+    out->selectionStart = control.selectionStart;
+    out->selectionEnd = control.selectionEnd;
+    out->hasFont = gdiFontOf(control.font, &out->font);
+    out->coloured = control.coloured;
+    out->textColour = control.textColour;
+    out->hasBackground = control.hasBackground;
+    out->backgroundColour = control.backgroundColour;
     return true;
 }

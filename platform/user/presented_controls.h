@@ -1,7 +1,7 @@
-// What the dialog presenter reads of the records to show a dialog: which
-// windows are dialogs, their controls in template order, and each control's
-// kind, place and state, texts already in the user interface's UTF-8
-// (ui_text.h).
+// What the presenters read of the records to show controls: which windows
+// are dialogs, a dialog's controls in template order, and each child
+// window's kind, place and state, texts already in the user interface's
+// UTF-8 (ui_text.h).
 #pragma once
 
 #include "platform/user/picture_resources.h"
@@ -19,8 +19,16 @@ enum class PresentedControlKind {
     Icon,
     ComboBox,
     ScrollBar,
+    Edit,
+    Frame, // a static's rectangle frame (SS_BLACKFRAME, SS_GRAYFRAME, SS_ETCHEDFRAME)
+    Line,  // a static's etched line (SS_ETCHEDHORZ)
+    // A child window that draws itself (a program's class, a button its
+    // parent draws): the presenter shows its back buffer.
+    Surface,
     Other,
 };
+
+enum class PresentedAlignment { Left, Centre, Right };
 
 struct PresentedControl {
     PresentedControlKind kind;
@@ -39,6 +47,20 @@ struct PresentedControl {
     int maximum;
     int position;
     const PictureResource* icon; // nullptr for the system's own or none
+    // Texts and edit fields: where the text lies; a text's vertical centre.
+    PresentedAlignment alignment;
+    bool centredVertically;
+    bool readOnly;
+    int selectionStart; // an edit field's caret and selection, UTF-8 bytes
+    int selectionEnd;
+    // The font of WM_SETFONT.
+    bool hasFont;
+    LOGFONTA font;
+    // A text's colours as its parent gave them.
+    bool coloured;
+    COLORREF textColour;
+    bool hasBackground;
+    COLORREF backgroundColour;
 };
 
 // Whether the window is a dialog (of the dialog class).

@@ -17,6 +17,7 @@ bool presentedWindow(HWND handle, PresentedWindow* out) {
     out->style = window->style;
     out->menuBar = window->menu;
     out->cursor = userClasses[window->classIndex].cursor;
+    out->icon = userClasses[window->classIndex].icon;
     out->caption = userInterfaceText(window->caption);
     return true;
 }

@@ -1,5 +1,5 @@
 // What a presenter reads of the layer's records to show them: a window's
-// place, state, caption, menu bar and cursor, and a menu's items, texts
+// place, state, caption, menu bar, cursor and icon, and a menu's items, texts
 // already in the user interface's UTF-8 (ui_text.h).
 #pragma once
 
@@ -16,6 +16,7 @@ struct PresentedWindow {
     DWORD style;
     HMENU menuBar;
     HCURSOR cursor;
+    HICON icon;          // the class's
     std::string caption; // UTF-8
 };
 

@@ -48,6 +48,16 @@ struct UserPresenter {
     // Copies the screen's current contents into the layer's screen bitmap
     // (userSetScreen); false when the window system gives none.
     bool (*readScreen)();
+
+    // A child window of a top-level window that this presenter shows (no
+    // dialog: a dialog's controls are the dialog presenter's) was made, its
+    // WM_CREATE done; something of it changed (place, shown, enabled, text,
+    // check, entries, font, colours); or it is about to go. Children of
+    // children are not shown. A child that draws itself shows its back
+    // buffer, which `present` names as it names a top-level window's.
+    void (*childCreated)(HWND child);
+    void (*childChanged)(HWND child);
+    void (*childDestroyed)(HWND child);
 };
 
 // Installs `presenter` (copied), or none for nullptr.

@@ -1,6 +1,8 @@
-// The STATIC class: texts, and icons (SS_ICON). As in Windows an icon
-// static loads the icon its text names (a resource number, from a template)
-// and takes the size of the system's icons.
+// The STATIC class: texts, frames and lines, and icons (SS_ICON). As in
+// Windows an icon static loads the icon its text names (a resource number,
+// from a template) and takes the size of the system's icons, and a static
+// asks its parent for its colours each time it paints (WM_CTLCOLORSTATIC).
+#include "platform/user/control_notify.h"
 #include "platform/user/control_store.h"
 #include "platform/user/dialog_units.h"
 #include "platform/user/system_classes.h"
@@ -41,8 +43,14 @@ LRESULT CALLBACK staticProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPa
         return DLGC_STATIC;
     case WM_PAINT:
         ValidateRect(handle, nullptr);
+        askControlColours(handle, WM_CTLCOLORSTATIC);
         return 0;
+    case WM_SETTEXT: {
+        LRESULT result = DefWindowProcA(handle, message, wParam, lParam);
+        InvalidateRect(handle, nullptr, TRUE);
+        return result;
+    }
     default:
-        return DefWindowProcA(handle, message, wParam, lParam);
+        return defaultControlProc(handle, message, wParam, lParam);
     }
 }

@@ -11,7 +11,7 @@ struct SystemClass {
 const SystemClass systemClasses[] = {
     {dialogClassName, dialogWindowProc}, {buttonClassName, buttonProc},
     {staticClassName, staticProc},       {comboBoxClassName, comboBoxProc},
-    {scrollBarClassName, scrollBarProc},
+    {scrollBarClassName, scrollBarProc}, {editClassName, editProc},
 };
 
 } // namespace
@@ -24,6 +24,11 @@ void registerSystemClasses() {
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = entry.procedure;
         windowClass.lpszClassName = entry.name;
-        RegisterClassA(&windowClass);
+        ATOM atom = RegisterClassA(&windowClass);
+        // The dialog class is a frame like any top-level window's; the
+        // controls are the presenter's to draw.
+        if (atom != 0 && entry.procedure != dialogWindowProc) {
+            userClasses[findWindowClass(entry.name)].drawnByPresenter = true;
+        }
     }
 }

@@ -1,5 +1,5 @@
-// The window classes the system brings: the dialog class and the controls a
-// dialog template names. They are registered with the first window made, so
+// The window classes the system brings: the dialog class and the controls
+// that dialog templates and programs make. They are registered with the first window made, so
 // a template finds them by name like any class of the program.
 #pragma once
 
@@ -11,6 +11,7 @@ inline constexpr char buttonClassName[] = "BUTTON";
 inline constexpr char staticClassName[] = "STATIC";
 inline constexpr char comboBoxClassName[] = "COMBOBOX";
 inline constexpr char scrollBarClassName[] = "SCROLLBAR";
+inline constexpr char editClassName[] = "EDIT";
 
 void registerSystemClasses();
 
@@ -19,3 +20,4 @@ LRESULT CALLBACK buttonProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 LRESULT CALLBACK staticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK comboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK scrollBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK editProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -38,6 +38,7 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass) {
         entry.instance = windowClass->hInstance;
         entry.background = windowClass->hbrBackground;
         entry.cursor = windowClass->hCursor;
+        entry.icon = windowClass->hIcon;
         // Atoms of registered classes lie in 0xC000..0xFFFF.
         return static_cast<ATOM>(0xC000 + i);
     }

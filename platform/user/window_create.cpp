@@ -1,11 +1,12 @@
-// Window creation and destruction, visibility. Top-level windows are shown
-// by the presenter; child windows (a dialog's controls) are shown by the
-// presenter of their dialog (dialog_presenter.h).
+// Window creation and destruction, visibility. Top-level windows and their
+// children are shown by the presenter; a dialog's controls by the presenter
+// of their dialog (dialog_presenter.h).
 #include "platform/user/control_store.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/dialog_store.h"
 #include "platform/user/focus.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/mouse_tracking.h"
 #include "platform/user/presenter.h"
 #include "platform/user/record_handles.h"
 #include "platform/user/system_classes.h"
@@ -59,6 +60,7 @@ void freeRecord(UserWindow& record) {
     releaseControlState(record);
     releaseDialogState(handle);
     forgetFocusOf(handle);
+    forgetMouseOf(handle);
     record.caption.clear();
     record.used = false;
 }
@@ -70,11 +72,25 @@ void destroyChildren(HWND parent) {
     }
 }
 
+// The top-level window a window lies in.
+HWND topLevelOf(HWND window) {
+    for (int depth = 0; depth < maxWindows; ++depth) {
+        const UserWindow* record = findWindow(window);
+        if (record == nullptr || !isChildWindow(*record)) {
+            return window;
+        }
+        window = record->parent;
+    }
+    return nullptr;
+}
+
 // A child window needs a live parent; it takes its id from the menu
-// parameter, as in Windows, and has no menu bar.
+// parameter, as in Windows, and has no menu bar. A top-level window made
+// with a parent is owned by that parent's top-level window.
 bool attachToParent(UserWindow& record, DWORD style, HWND parent, HMENU menu) {
     if ((style & WS_CHILD) == 0) {
         record.menu = menu;
+        record.owner = findWindow(parent) != nullptr ? topLevelOf(parent) : nullptr;
         return true;
     }
     const UserWindow* parentRecord = findWindow(parent);
@@ -151,6 +167,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     record->classIndex = classIndex;
     record->procedure = userClasses[classIndex].procedure;
     record->style = effectiveStyle(style);
+    // The system's controls are drawn by the presenter, but for a button
+    // that its parent draws.
+    record->ownSurface = (style & WS_CHILD) == 0 || !userClasses[classIndex].drawnByPresenter ||
+                         (lstrcmpiA(userClasses[classIndex].name, buttonClassName) == 0 &&
+                          (style & BS_TYPEMASK) == BS_OWNERDRAW);
     record->exStyle = exStyle;
     if (!attachToParent(*record, style, parent, menu)) {
         record->used = false;
@@ -199,8 +220,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     }
     // After WM_CREATE, the size and place the window ended up with.
     reportPlacement(handle, true, true);
-    if (findWindow(handle) == nullptr) {
+    record = findWindow(handle);
+    if (record == nullptr) {
         return nullptr;
+    }
+    if (isChildWindow(*record) && presentsChild(*record) && presenter->childCreated != nullptr) {
+        presenter->childCreated(handle);
     }
     if (style & WS_VISIBLE) {
         ShowWindow(handle, SW_SHOW);
@@ -218,6 +243,8 @@ BOOL DestroyWindow(HWND handle) {
     const UserPresenter* presenter = userPresenter();
     if (presenter != nullptr && !isChildWindow(*window)) {
         presenter->windowDestroyed(handle);
+    } else if (presentsChild(*window) && presenter->childDestroyed != nullptr) {
+        presenter->childDestroyed(handle);
     }
     // As in Windows: the window hears of its end before its children do.
     SendMessageA(handle, WM_DESTROY, 0, 0);

@@ -1,6 +1,7 @@
 // GetDC and ReleaseDC: window-kind device contexts over a window's back
-// buffer, or over the screen for a window that is not shown (so a hidden
-// window's context reads the desktop behind its client area).
+// buffer, or over the screen for a top-level window that is not shown (so a
+// hidden window's context reads the desktop behind its client area). A
+// child window that draws itself draws on its own back buffer.
 #include "platform/gdi/surface.h"
 #include "platform/user/presenter.h"
 #include "platform/user/screen.h"
@@ -41,7 +42,7 @@ void presentDrawing(const HandedOutDC& entry) {
     }
     const UserWindow* window = findWindow(entry.window);
     const UserPresenter* presenter = userPresenter();
-    if (window == nullptr || presenter == nullptr || !window->visible ||
+    if (window == nullptr || presenter == nullptr || !shownWithParents(*window) ||
         !gdiDrawsOn(entry.dc, window->backBuffer)) {
         return;
     }
@@ -85,7 +86,7 @@ void refreshScreen() {
 
 HDC GetDC(HWND handle) {
     const UserWindow* target = findWindow(handle);
-    if (handle == nullptr || (target != nullptr && !target->visible)) {
+    if (handle == nullptr || (target != nullptr && !target->visible && !isChildWindow(*target))) {
         refreshScreen();
     }
     // Making the screen first also settles the size GetDeviceCaps reports.
@@ -94,11 +95,11 @@ HDC GetDC(HWND handle) {
         return handOut(nullptr, screen, 0, 0);
     }
     const UserWindow* window = findWindow(handle);
-    // Controls are drawn by the presenter: a child window has no surface here.
-    if (window == nullptr || isChildWindow(*window)) {
+    // The system's controls are drawn by the presenter: they have no surface.
+    if (window == nullptr || !window->ownSurface) {
         return nullptr;
     }
-    if (!window->visible) {
+    if (!window->visible && !isChildWindow(*window)) {
         return handOut(handle, screen, window->clientRect.left, window->clientRect.top);
     }
     return handOut(handle, window->backBuffer, 0, 0);

@@ -1,6 +1,7 @@
 // Window and client rectangles: MoveWindow, GetWindowRect, GetClientRect,
-// ClientToScreen.
+// ClientToScreen, ScreenToClient, AdjustWindowRectEx.
 #include "platform/user/window_geometry.h"
+#include "platform/user/dialog_presenter.h"
 #include "platform/user/presenter.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_metrics.h"
@@ -8,6 +9,22 @@
 #include <algorithm>
 
 namespace {
+
+// Where the window's client area starts on the screen: a child's client
+// rectangle lies in its parent's client area.
+POINT clientOriginOnScreen(const UserWindow& window) {
+    POINT origin{window.clientRect.left, window.clientRect.top};
+    const UserWindow* record = &window;
+    for (int depth = 0; isChildWindow(*record) && depth < maxWindows; ++depth) {
+        record = findWindow(record->parent);
+        if (record == nullptr) {
+            break;
+        }
+        origin.x += record->clientRect.left;
+        origin.y += record->clientRect.top;
+    }
+    return origin;
+}
 
 int clampInt(int value, int low, int high) {
     return std::min(std::max(value, low), high);
@@ -38,7 +55,7 @@ void placeWindow(UserWindow& window, int x, int y, int width, int height) {
     int clientRight = std::max(clientLeft, x + width - insets.right);
     int clientBottom = std::max(clientTop, y + height - insets.bottom);
     window.clientRect = RECT{clientLeft, clientTop, clientRight, clientBottom};
-    if (!isChildWindow(window)) {
+    if (window.ownSurface) {
         fitBackBuffer(window);
     }
 }
@@ -150,6 +167,9 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
     if (presenter != nullptr && !isChildWindow(*window)) {
         presenter->windowPlaced(handle);
     }
+    if (isChildWindow(*window)) {
+        presentControlChange(handle);
+    }
     SendMessageA(handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&result));
     // As in Windows: without repainting (SWP_NOREDRAW) nothing is invalidated.
     if (repaint) {
@@ -165,13 +185,12 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
     }
     *rect = window->windowRect;
     // A child's rectangle is kept in its parent's client coordinates.
-    for (int depth = 0; isChildWindow(*window) && depth < maxWindows; ++depth) {
-        window = findWindow(window->parent);
-        if (window == nullptr) {
-            break;
+    if (isChildWindow(*window)) {
+        if (const UserWindow* parent = findWindow(window->parent)) {
+            POINT origin = clientOriginOnScreen(*parent);
+            *rect = RECT{rect->left + origin.x, rect->top + origin.y, rect->right + origin.x,
+                         rect->bottom + origin.y};
         }
-        *rect = RECT{rect->left + window->clientRect.left, rect->top + window->clientRect.top,
-                     rect->right + window->clientRect.left, rect->bottom + window->clientRect.top};
     }
     return TRUE;
 }
@@ -190,7 +209,32 @@ BOOL ClientToScreen(HWND handle, LPPOINT point) {
     if (window == nullptr || point == nullptr) {
         return FALSE;
     }
-    point->x += window->clientRect.left;
-    point->y += window->clientRect.top;
+    POINT origin = clientOriginOnScreen(*window);
+    point->x += origin.x;
+    point->y += origin.y;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND handle, LPPOINT point) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || point == nullptr) {
+        return FALSE;
+    }
+    POINT origin = clientOriginOnScreen(*window);
+    point->x -= origin.x;
+    point->y -= origin.y;
+    return TRUE;
+}
+
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD) {
+    if (rect == nullptr) {
+        return FALSE;
+    }
+    NonClientInsets frame = frameInsetsForStyle(style);
+    if (menu) {
+        frame.top += currentMenuBarHeight();
+    }
+    *rect = RECT{rect->left - frame.left, rect->top - frame.top, rect->right + frame.right,
+                 rect->bottom + frame.bottom};
     return TRUE;
 }

@@ -63,13 +63,23 @@ bool altHeld(LPARAM keyData) {
     return (static_cast<uintptr_t>(keyData) & (uintptr_t{1} << 29)) != 0;
 }
 
-// As in Windows: the system keys and the context menu of a control are its
-// parent's, so that Alt+F4 in a dialog's control closes the dialog.
+// As in Windows: the system keys, the context menu and the wheel of a
+// control are its parent's, so that Alt+F4 in a dialog's control closes the
+// dialog.
 bool passedToParent(HWND handle, UINT message) {
     const UserWindow* window = findWindow(handle);
     return window != nullptr && isChildWindow(*window) &&
            (message == WM_SYSKEYDOWN || message == WM_SYSCHAR || message == WM_CONTEXTMENU ||
-            message == WM_SYSCOMMAND);
+            message == WM_SYSCOMMAND || message == WM_MOUSEWHEEL);
+}
+
+// As in Windows: a control is drawn in the system's colours, on the face of
+// buttons and dialogs, an edit field on the window's own.
+LRESULT controlColours(UINT message, HDC dc) {
+    int face = message == WM_CTLCOLOREDIT ? COLOR_WINDOW : COLOR_BTNFACE;
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(face));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(face));
 }
 
 } // namespace
@@ -131,6 +141,10 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             }
         }
         return 0;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLOREDIT:
+        return controlColours(message, reinterpret_cast<HDC>(wParam));
     case WM_WINDOWPOSCHANGED:
         if (lParam != 0) {
             UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;

@@ -49,10 +49,13 @@ int findWindowClass(LPCSTR name) {
     return -1;
 }
 
-std::vector<HWND> childWindowsOf(HWND parent) {
+namespace {
+
+// The live records that `belongs` accepts, in the order they were made.
+template <typename Accept> std::vector<HWND> windowsInOrder(Accept belongs) {
     std::vector<const UserWindow*> children;
     for (const UserWindow& record : userWindows) {
-        if (record.used && isChildWindow(record) && record.parent == parent) {
+        if (record.used && belongs(record)) {
             children.push_back(&record);
         }
     }
@@ -63,4 +66,16 @@ std::vector<HWND> childWindowsOf(HWND parent) {
         handles.push_back(windowHandle(*child));
     }
     return handles;
+}
+
+} // namespace
+
+std::vector<HWND> childWindowsOf(HWND parent) {
+    return windowsInOrder([parent](const UserWindow& record) {
+        return isChildWindow(record) && record.parent == parent;
+    });
+}
+
+std::vector<HWND> topLevelWindows() {
+    return windowsInOrder([](const UserWindow& record) { return !isChildWindow(record); });
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-constexpr int maxWindowClasses = 16;
+constexpr int maxWindowClasses = 32;
 // A dialog brings a record for each of its controls.
 constexpr int maxWindows = 256;
 constexpr int maxClassNameLength = 255;
@@ -26,6 +26,9 @@ struct UserWindowClass {
     HINSTANCE instance;
     HBRUSH background;
     HCURSOR cursor;
+    HICON icon;
+    // The system's controls, which the presenter draws from their records.
+    bool drawnByPresenter;
 };
 
 struct UserWindow {
@@ -37,6 +40,7 @@ struct UserWindow {
     DWORD style; // WS_DISABLED is the window's disabled state, as in Windows
     DWORD exStyle;
     HWND parent;         // the parent of a child window (WS_CHILD), else nullptr
+    HWND owner;          // the top-level window that owns a top-level window, or nullptr
     int id;              // a child window's control id
     unsigned made;       // counts up with every window made: siblings' creation order
     HMENU menu;          // the menu bar, or nullptr
@@ -52,6 +56,7 @@ struct UserWindow {
     NonClientInsets frame;
     RECT windowRect; // outer rectangle, screen coordinates (a child's: its parent's client's)
     RECT clientRect; // client area, screen coordinates (a child's: its parent's client's)
+    bool ownSurface; // a top-level window, or a child that draws itself
     HBITMAP backBuffer;
     // Pending paint: the part of the client area (client coordinates) that
     // the next WM_PAINT covers, and whether its background is to be erased.
@@ -74,5 +79,7 @@ bool shownWithParents(const UserWindow& record);
 // The child windows of `parent` in the order they were made (for a dialog:
 // template order).
 std::vector<HWND> childWindowsOf(HWND parent);
+// The top-level windows in the order they were made.
+std::vector<HWND> topLevelWindows();
 // The registered class of that name (compared without regard to ASCII case), or -1.
 int findWindowClass(LPCSTR name);

@@ -1,6 +1,8 @@
 // The window system's reports about windows, turned into record changes and
 // the messages Windows sends for them.
 #include "platform/user/window_system.h"
+#include "platform/user/focus.h"
+#include "platform/user/message_queue.h"
 #include "platform/user/window_buffer.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_state.h"
@@ -27,11 +29,6 @@ NonClientInsets frameOf(const UserWindow& window, const RECT& outer, const RECT&
         frame.top -= currentMenuBarHeight();
     }
     return frame;
-}
-
-// Key messages carry the Alt state in bit 29 of lParam, a repeat count of 1.
-LPARAM keyData(bool alt) {
-    return static_cast<LPARAM>(1u | (alt ? (1u << 29) : 0u));
 }
 
 } // namespace
@@ -97,9 +94,11 @@ void userSystemRequestsClose(HWND handle) {
     }
 }
 
-void userSystemKey(HWND handle, UINT message, WPARAM key, bool alt) {
-    if (takesInput(handle)) {
-        PostMessageA(handle, message, key, keyData(alt));
+void userSystemKey(HWND handle, UINT message, WPARAM key, const InputState& state) {
+    HWND focus = GetFocus();
+    HWND target = focus != nullptr && isWithin(focus, handle) ? focus : handle;
+    if (takesInput(target)) {
+        postInput(target, message, key, keyMessageData(message, state.alt), state);
     }
 }
 

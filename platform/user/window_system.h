@@ -6,6 +6,7 @@
 // context menu) never reaches a disabled window.
 #pragma once
 
+#include "platform/user/input_state.h"
 #include "platform/user/window_metrics.h"
 #include "platform/win32.h"
 
@@ -20,9 +21,22 @@ void userSystemExposed(HWND window, const RECT& area);
 // The user asked the window system to close the window (its close button,
 // or the window manager's Alt+F4).
 void userSystemRequestsClose(HWND window);
-// A key the window system gave the program: WM_KEYDOWN, WM_SYSKEYDOWN, ...
-// with the virtual key; `alt` when the Alt key was held.
-void userSystemKey(HWND window, UINT message, WPARAM key, bool alt);
+// A key the window system gave the top-level window `window`: WM_KEYDOWN,
+// WM_KEYUP, WM_SYSKEYDOWN, ... with the virtual key and what was held with
+// it. It goes to the window with the focus when that lies in `window`, as in
+// Windows, and to `window` itself otherwise.
+void userSystemKey(HWND window, UINT message, WPARAM key, const InputState& state);
+// The mouse at (x, y) of the client area of `window` (a top-level window or
+// a child of one that draws itself): WM_MOUSEMOVE, WM_LBUTTONDOWN or
+// WM_LBUTTONUP. While a window has the capture (SetCapture) it goes there,
+// its point taken into that window's client area.
+void userSystemMouse(HWND window, UINT message, int x, int y, const InputState& state);
+// The wheel turned over `window` by `delta` (WHEEL_DELTA a notch, away from
+// the user positive) with the mouse at screen point (x, y): WM_MOUSEWHEEL,
+// to the window under the mouse, or to the capture.
+void userSystemWheel(HWND window, int delta, int x, int y, const InputState& state);
+// The mouse left the window (TrackMouseEvent).
+void userSystemMouseLeft(HWND window);
 // The user asked for the context menu: right button at screen point (x, y),
 // or the keyboard (Menu key, Shift+F10), which gives no point.
 void userSystemContextMenu(HWND window, int x, int y, bool fromKeyboard);

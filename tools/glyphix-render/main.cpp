@@ -9,6 +9,7 @@
 #include "platform/profile/profile_file.h"
 #include "platform/user/screen.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,19 +29,42 @@ int badArgument(const std::string& message) {
     return exitBadArgument;
 }
 
-// The INI file must be there: rendering the defaults for a mistyped name
-// would look like success. A folder is accepted, as the profile layer takes
-// one (its glyphix.ini need not exist).
+// What a file of this kind is, when it is not a regular file.
+const char* notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder, not a file";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a FIFO, not a file";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device, not a file";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket, not a file";
+    }
+    return "not a regular file";
+}
+
+// The INI file must be a readable regular file (or a link to one): the
+// defaults drawn for a mistyped name, a folder or a device would look like
+// a success. Its kind is asked first, so that no device or FIFO is opened.
 bool iniReadable(const std::string& path, std::string* error) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         *error = std::strerror(errno);
         return false;
     }
-    if (!S_ISDIR(info.st_mode) && access(path.c_str(), R_OK) != 0) {
+    if (!S_ISREG(info.st_mode)) {
+        *error = notAFile(info.st_mode);
+        return false;
+    }
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
         *error = std::strerror(errno);
         return false;
     }
+    close(file);
     return true;
 }
 
@@ -68,9 +92,14 @@ int main(int argc, char** argv) {
     if (!parseRenderOptions(argc - 1, argv + 1, &options, &error)) {
         return badArgument(error);
     }
-    if (options.help) {
-        std::fputs(renderUsage, stdout);
-        return 0;
+    if (options.help || options.version) {
+        if (options.help) {
+            std::fputs(renderHelp, stdout);
+        } else {
+            std::printf("glyphix-render %s\n", GLYPHIX_VERSION);
+        }
+        // A full disk or a closed pipe is a failed output.
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : exitOutputFailed;
     }
     if (!options.iniPath.empty()) {
         if (!iniReadable(options.iniPath, &error)) {

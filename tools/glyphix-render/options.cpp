@@ -5,9 +5,26 @@
 #include <cstring>
 #include <set>
 
-const char renderUsage[] =
+const char renderHelp[] =
     "usage: glyphix-render [--ini FILE] [--size WxH] [--frames N] [--clock START:STEP]\n"
-    "                      [--desktop IMAGE.png] [--png DIR] [--gif FILE] [--trace FILE|-]\n";
+    "                      [--desktop IMAGE.png] [--png DIR] [--gif FILE] [--trace FILE|-]\n"
+    "       glyphix-render --help | --version\n"
+    "\n"
+    "Runs glyphix's window creation, one paint and N timer ticks on an off-screen\n"
+    "window and writes what the window shows.\n"
+    "\n"
+    "  --ini FILE           the INI file to read (default: the user's glyphix.ini)\n"
+    "  --size WxH           the client area, each side 1 to 4096 (default: the file's)\n"
+    "  --frames N           the timer ticks to run, 0 to 1000000 (default: 36)\n"
+    "  --clock START:STEP   the millisecond clock: START, then START + n x STEP at tick n\n"
+    "  --desktop IMAGE.png  the screen behind the window (default: black, 1920x1080)\n"
+    "  --png DIR            DIR/frame-0000.png after the paint, frame-NNNN.png after tick N\n"
+    "  --gif FILE           one animated GIF of the ticks, looping\n"
+    "  --trace FILE|-       the drawing operations, one a line; - is standard output\n"
+    "  -h, --help           this help\n"
+    "  --version            the program's name and version\n"
+    "\n"
+    "Exit status: 0 done, 1 an output could not be written, 2 a bad argument.\n";
 
 namespace {
 
@@ -128,6 +145,10 @@ bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* option
         std::string argument = argv[i];
         if (argument == "--help" || argument == "-h") {
             options->help = true;
+            return true;
+        }
+        if (argument == "--version") {
+            options->version = true;
             return true;
         }
         std::string name = argument;

@@ -21,6 +21,7 @@ struct RenderOptions {
     std::string gifPath;
     std::string tracePath; // "-" is standard output
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options` from the arguments after the program name. On a bad
@@ -28,4 +29,5 @@ struct RenderOptions {
 bool parseRenderOptions(int argc, const char* const* argv, RenderOptions* options,
                         std::string* error);
 
-extern const char renderUsage[];
+// The usage and a line for each option, for --help.
+extern const char renderHelp[];

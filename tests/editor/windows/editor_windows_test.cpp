@@ -11,6 +11,8 @@
 #include "platform/text/cp932.h"
 #include "platform/win32.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,15 +46,26 @@ class EditorWindows : public IniFileTest {
     }
 
     void TearDown() override {
-        // Closing with unsaved changes asks; the tests answer "はい".
+        // Closing with unsaved work asks; the tests answer "はい".
         QString question;
-        if (book.hasUnsavedChanges()) {
+        if (!book.closeQuestion().empty()) {
             answerNextMessage(&question, true);
         }
         window->close();
         dropPendingAnswers();
         window.reset();
         IniFileTest::TearDown();
+    }
+
+    // The editor started afresh on a file holding `records` after the
+    // viewer's section.
+    void reopen(const std::string& records) {
+        window.reset();
+        writeIni(viewerSection + "[MOJI ZAHYO]\r\n" + records);
+        book.load();
+        window = std::make_unique<GLYPHED>(book);
+        window->show();
+        grid = window->findChild<GridView*>("grid");
     }
 
     QPoint at(GridPoint point) const { return grid->pixelOf(point).toPoint(); }
@@ -123,12 +136,18 @@ TEST_F(EditorWindows, AShapeIsRegisteredUnderAJapaneseNameAndSaved) {
     clickGrid({-40, -40}, Qt::ShiftModifier); // the square goes; the triangle stays
     answerNextModal([](QWidget* modal) {
         auto* field = modal->findChild<QLineEdit*>();
+        QString refused;
+        answerNextMessage(&refused);
         // Typed one character at a time, as a keyboard with an input method would.
         for (QChar c : QString("さんかくAB")) {
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
-        // The field took 9 bytes: the last letter did not fit.
+        // The field took 9 bytes: the last letter did not fit, and it says why.
         EXPECT_EQ(field->text(), "さんかくA");
+        for (int wait = 0; refused.isEmpty() && wait < 200; ++wait) {
+            QTest::qWait(10);
+        }
+        EXPECT_EQ(refused, "名前は９バイト（全角は２バイト）までです");
         for (QPushButton* button : modal->findChildren<QPushButton*>()) {
             if (button->text() == "登録") {
                 button->click();
@@ -159,6 +178,110 @@ TEST_F(EditorWindows, ClosingWithUnsavedChangesAsksFirst) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(EditorWindows, WithNinetyNineRecordsRegisteringIsRefusedAtOnce) {
+    std::string records;
+    for (int k = 1; k <= 99; ++k) {
+        records += "ZAHYO" + std::to_string(k) + "=" + recordText(twoFigures, "SQ") + "\r\n";
+    }
+    reopen(records);
+    QString message;
+    answerNextMessage(&message); // a name window instead would be closed, unanswered
+    press("register");
+    EXPECT_EQ(message, "登録文字＆図形の最大数は９９です");
+    answerNextMessage(&message);
+    press("fromFont");
+    EXPECT_EQ(message, "登録文字＆図形の最大数は９９です");
+}
+
+TEST_F(EditorWindows, TheWordOfASaveGoesWithTheNextEdit) {
+    press("save");
+    EXPECT_EQ(text("hint"), "設定を保存しました");
+    drag({40, 40}, {30, 50});
+    EXPECT_EQ(text("hint"), "ドラッグで移動　矢印キーで微調整");
+    EXPECT_EQ(text("mark"), "未保存");
+}
+
+TEST_F(EditorWindows, ANewShapeBeginsBlankWithOuterFigure1) {
+    press("newShape");
+    EXPECT_TRUE(window->findChild<QRadioButton*>("add1")->isChecked());
+    EXPECT_EQ(text("recordNumber"), "－");
+    EXPECT_EQ(text("pointCount"), "0");
+    clickGrid({0, 30});
+    ASSERT_EQ(book.shape().figures.size(), 1u);
+    EXPECT_EQ(book.shape().figures[0], (Figure{1, {{0, 30}}}));
+    EXPECT_EQ(book.count(), 1); // in no record until it is registered
+    EXPECT_EQ(text("mark"), "未登録");
+}
+
+TEST_F(EditorWindows, TheShapeListOpensWideEnoughForEveryName) {
+    reopen("ZAHYO1=" + recordText(twoFigures, "WWWWWWWWW") + "\r\n");
+    auto* list = window->findChild<QComboBox*>("shapeList");
+    int name = list->view()->fontMetrics().horizontalAdvance("WWWWWWWWW");
+    EXPECT_GT(name, list->width() - 30); // the box itself cuts it
+    EXPECT_GE(list->view()->minimumWidth(), name + 10);
+}
+
+// The lower texts (the cursor's place, the hint, the credit and its icon)
+// keep below them the margin the grid has above it.
+TEST_F(EditorWindows, TheLowerTextsStandWithinTheWindow) {
+    int margin = grid->parentWidget()->parentWidget()->geometry().top();
+    for (const char* name : {"cursor", "hint", "icon"}) {
+        auto* label = window->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GE(window->height() - (label->geometry().bottom() + 1), margin) << name;
+        EXPECT_GE(label->height(), label->sizeHint().height()) << name;
+    }
+}
+
+TEST_F(EditorWindows, ASaveThatLeavesRecordsOutAsksFirst) {
+    const std::string fifty = "P50,50,1,1,0,0,0,1,1,50" + std::string(",0,0") + [] {
+        std::string rest;
+        for (int c = 0; c < 11; ++c) {
+            rest += ",0,0";
+        }
+        for (int k = 1; k <= 50; ++k) {
+            rest += "," + std::to_string(k) + ",0";
+        }
+        return rest;
+    }();
+    reopen("ZAHYO1=" + recordText(twoFigures, "SQ") + "\r\nZAHYO2=" + fifty + "\r\n");
+    auto* list = window->findChild<QComboBox*>("shapeList");
+    EXPECT_EQ(list->itemText(1), "P50［50 ポイント］");
+    const std::string before = readIni();
+    QString question;
+    answerNextMessage(&question, false);
+    press("save");
+    EXPECT_TRUE(question.contains("2 番目　P50（50 ポイント）")) << question.toStdString();
+    EXPECT_EQ(readIni(), before);
+
+    answerNextMessage(&question, true);
+    press("save");
+    EXPECT_EQ(keysOf("MOJI ZAHYO"), (std::vector<std::string>{"ZAHYO1"}));
+    EXPECT_EQ(list->count(), 1);
+}
+
+TEST_F(EditorWindows, ASaveAfterAnotherProgramChangedTheRecordsAsks) {
+    const std::string theirs = viewerSection +
+                               "[MOJI ZAHYO]\r\nZAHYO1=" + recordText(twoFigures, "SQ") +
+                               "\r\nZAHYO2=" + recordText(twoFigures, "THEIRS") + "\r\n";
+    drag({40, 40}, {30, 50});
+    writeIni(theirs);
+    QString question;
+    answerNextMessage(&question, true); // read theirs afresh
+    press("save");
+    EXPECT_TRUE(question.startsWith("ファイルの記録が、読み込んだ後にほかのプログラムによって"));
+    EXPECT_EQ(readIni(), theirs);
+    EXPECT_EQ(window->findChild<QComboBox*>("shapeList")->count(), 2);
+    EXPECT_FALSE(book.hasUnsavedChanges());
+
+    drag({40, 40}, {30, 50});
+    writeIni(viewerSection + "[MOJI ZAHYO]\r\nZAHYO1=" + recordText(twoFigures, "NEWER") + "\r\n");
+    answerNextMessage(&question, false); // write ours over it
+    press("save");
+    EXPECT_EQ(keysOf("MOJI ZAHYO"), (std::vector<std::string>{"ZAHYO1", "ZAHYO2"}));
+    EXPECT_FALSE(book.hasUnsavedChanges());
+}
+
 TEST(EditorStartWindow, TheBarAndTheStatusLineFollowTheReading) {
     GLYPHEDI start;
     start.show();
@@ -173,6 +296,29 @@ TEST(EditorStartWindow, TheBarAndTheStatusLineFollowTheReading) {
 } // namespace
 
 namespace {
+
+// A press takes the nearest point within 8 pixels, at every zoom; the
+// point it would take is the one shown under the mouse.
+TEST(EditorGrid, APressNearAPointTakesIt) {
+    for (int zoom : {1, 4}) {
+        GridView grid;
+        grid.setZoom(zoom, 376);
+        grid.setShape(EditShape{1, {{1, {{-40, -40}, {40, -40}, {40, 40}, {-40, 40}}}}}, true);
+        grid.show();
+        std::vector<GridRequest> requests;
+        grid.onRequest = [&requests](const GridRequest& request) { requests.push_back(request); };
+        QPoint point = grid.pixelOf({-40, 40}).toPoint();
+        QTest::mouseMove(&grid, point + QPoint(7, 0));
+        EXPECT_EQ(grid.hoveredPoint(), 4) << zoom;
+        QTest::mousePress(&grid, Qt::LeftButton, {}, point + QPoint(7, 0));
+        QTest::mouseMove(&grid, point + QPoint(7, 30));
+        QTest::mouseRelease(&grid, Qt::LeftButton, {}, point + QPoint(7, 30));
+        ASSERT_EQ(requests.size(), 1u) << zoom;
+        EXPECT_EQ(requests[0].number, 4);
+        QTest::mouseMove(&grid, point + QPoint(9, 0));
+        EXPECT_EQ(grid.hoveredPoint(), 0) << zoom;
+    }
+}
 
 // A hand-made record may reach out to 2147483647: the grid widens to show
 // it, draws a bounded number of lines, and keeps every place it hands out

@@ -33,12 +33,24 @@ inline void answerNextModal(std::function<void(QWidget*)> answer) {
 }
 
 // Closes the next message box, keeping its text in `text`; `accept` picks
-// its "OK" or "はい" button, otherwise "いいえ".
+// its "OK" or "はい" button, otherwise "いいえ". Another modal window that
+// comes instead is closed after the wait, so that no test hangs on it.
 inline void answerNextMessage(QString* text, bool accept = true) {
-    answerNextModal([text, accept](QWidget* modal) {
+    auto* timer = new QTimer(qApp);
+    timer->setObjectName(answererName);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, tries, text, accept] {
+        QWidget* modal = QApplication::activeModalWidget();
         auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr && ++*tries < 500) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
         if (box == nullptr) {
-            modal->close();
+            if (modal != nullptr) {
+                modal->close();
+            }
             return;
         }
         *text = box->text();
@@ -48,6 +60,7 @@ inline void answerNextMessage(QString* text, bool accept = true) {
         }
         button->click();
     });
+    timer->start(10);
 }
 
 // Drops the answers that found no window to answer, so that none is left

@@ -3,6 +3,7 @@
 // keep every byte they do not change, and nothing crashes.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <random>
 #include <sys/stat.h>
@@ -96,6 +97,7 @@ const NotAFileCase kNotAFileCases[] = {
     {"FIFO", makeFifo},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, NotAFile, ::testing::ValuesIn(kNotAFileCases));
+INSTANTIATE_TEST_SUITE_P(Profile, NotAFile, ::testing::ValuesIn(kNotAFileCases),
+                         NamedBy<&NotAFileCase::what>{});
 
 } // namespace

@@ -2,6 +2,7 @@
 // size, always terminated, with Windows' results for cut texts and lists.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <cstring>
 
@@ -55,7 +56,8 @@ const BufferCase kBufferCases[] = {
     {"key list of a missing section gives the default", "Z", nullptr, "dflt", 20, 4, "dflt\0"s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, Buffers, ::testing::ValuesIn(kBufferCases));
+INSTANTIATE_TEST_SUITE_P(Profile, Buffers, ::testing::ValuesIn(kBufferCases),
+                         NamedBy<&BufferCase::what>{});
 
 TEST_F(ProfileFolder, ANullBufferIsLeftAlone) {
     putFile("glyphix.ini", kFile);

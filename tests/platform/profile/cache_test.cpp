@@ -5,6 +5,7 @@
 #include "platform/profile/profile_cache.h"
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <fstream>
 #include <poll.h>
@@ -77,8 +78,9 @@ TEST_P(OtherProcess, AWriteIsSeenAtTheNextRead) {
         // The writer may already be further on, never behind (a rewrite in
         // place may be caught half-way, empty, which reads as the default).
         INT value = static_cast<INT>(GetPrivateProfileIntA("S", "K", -1, "glyphix.ini"));
-        if (value != -1 || GetParam().write == writeThroughTheLayer)
+        if (value != -1 || GetParam().write == writeThroughTheLayer) {
             ASSERT_GE(value, seen) << GetParam().what;
+        }
     }
     close(done[0]);
     EXPECT_TRUE(childSucceeded(writer));
@@ -86,7 +88,8 @@ TEST_P(OtherProcess, AWriteIsSeenAtTheNextRead) {
 
 INSTANTIATE_TEST_SUITE_P(Writers, OtherProcess,
                          ::testing::Values(OtherWriter{"through the layer", writeThroughTheLayer},
-                                           OtherWriter{"in place", writeInPlace}));
+                                           OtherWriter{"in place", writeInPlace}),
+                         NamedBy<&OtherWriter::what>{});
 
 // Programs that do not use this layer (here: plain file writes) tell it
 // nothing; their changes are still seen by the very next read. The hard
@@ -156,6 +159,7 @@ const FreshnessCase kFreshnessCases[] = {
     {"time in the future (clock skew)", 200 * kSecond + 1, 200 * kSecond + 1, 100 * kSecond, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, Freshness, ::testing::ValuesIn(kFreshnessCases));
+INSTANTIATE_TEST_SUITE_P(Profile, Freshness, ::testing::ValuesIn(kFreshnessCases),
+                         NamedBy<&FreshnessCase::what>{});
 
 } // namespace

@@ -3,6 +3,7 @@
 // and it never claims "unchanged" once it can no longer see.
 #include "platform/profile/change_watch.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <filesystem>
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchCase{"removed", removeIt, true},
                       WatchCase{"another file of the folder", touchAnotherFile, false},
                       WatchCase{"nothing", changeNothing, false},
-                      WatchCase{"folder moved away and back", moveTheFolder, true}));
+                      WatchCase{"folder moved away and back", moveTheFolder, true}),
+    NamedBy<&WatchCase::what>{});
 
 TEST_F(ProfileFolder, AWatchOnALinkIsRefusedSinceItsTargetMayLieElsewhere) {
     putFile("target.ini", "[S]\n");

@@ -3,6 +3,7 @@
 // write does not change kept as it was.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <cstring>
 
@@ -37,7 +38,8 @@ const Utf16Case kUtf16Cases[] = {
      "\xFE\xFF\0[\0S\0]\0\n\0A\0=\x8C\x61\0\n\xD8\0\0\n\0B\0=\0002\0\n!"s},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, Utf16Writes, ::testing::ValuesIn(kUtf16Cases));
+INSTANTIATE_TEST_SUITE_P(Profile, Utf16Writes, ::testing::ValuesIn(kUtf16Cases),
+                         NamedBy<&Utf16Case::what>{});
 
 TEST_F(ProfileFolder, UnicodeNamesAreAskedInCodePage932) {
     // [ゾウ] / キー=象, in UTF-16 LE: the A calls ask and answer in code page 932.

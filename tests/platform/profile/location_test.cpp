@@ -1,6 +1,7 @@
 // Where the bare name "glyphix.ini" and other file names lead.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <sys/stat.h>
 
@@ -69,7 +70,8 @@ const DefaultCase kDefaultCases[] = {
     {"XDG_CONFIG_HOME relative", "relative/conf", ".config/glyphix/glyphix.ini"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, DefaultLocation, ::testing::ValuesIn(kDefaultCases));
+INSTANTIATE_TEST_SUITE_P(Profile, DefaultLocation, ::testing::ValuesIn(kDefaultCases),
+                         NamedBy<&DefaultCase::what>{});
 
 TEST_F(ProfileFolder, ALocationFileServesEveryBareName) {
     setProfileLocation(pathOf("one.ini").c_str());

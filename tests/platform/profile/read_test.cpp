@@ -1,6 +1,7 @@
 // What the readers return for the texts a profile file can hold.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ const StringCase kStringCases[] = {
     {"Ctrl-Z inside a name is part of it", "[S]\r\nK\x1AL=v\r\n", "S", "KL", "DEF"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases));
+INSTANTIATE_TEST_SUITE_P(Profile, StringReads, ::testing::ValuesIn(kStringCases),
+                         NamedBy<&StringCase::what>{});
 
 struct IntCase {
     const char* value;
@@ -90,6 +92,31 @@ TEST_P(IntReads, TakeSignAndDigitsModulo2To32) {
     EXPECT_EQ(static_cast<INT>(GetPrivateProfileIntA("GLYPHIX", "N", 77, "glyphix.ini")),
               c.expected)
         << "value \"" << c.value << "\"";
+}
+
+// The value as a test name, its signs, quotes and blanks spelled out
+// ("-0x10" -> "value_minus_0x10").
+std::string valueName(const ::testing::TestParamInfo<IntCase>& info) {
+    std::string spelled = "value ";
+    for (const char* c = info.param.value; *c != '\0'; ++c) {
+        switch (*c) {
+        case '-':
+            spelled += " minus ";
+            break;
+        case '+':
+            spelled += " plus ";
+            break;
+        case '"':
+            spelled += " quote ";
+            break;
+        case ' ':
+            spelled += " blank ";
+            break;
+        default:
+            spelled += *c;
+        }
+    }
+    return caseName(*info.param.value == '\0' ? "value empty" : spelled);
 }
 
 const IntCase kIntCases[] = {
@@ -121,7 +148,7 @@ const IntCase kIntCases[] = {
     {"000000000000000000000000000007", 0}, // 30: the 7 is cut off
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, IntReads, ::testing::ValuesIn(kIntCases));
+INSTANTIATE_TEST_SUITE_P(Profile, IntReads, ::testing::ValuesIn(kIntCases), valueName);
 
 TEST_F(ProfileFolder, MissingFileSectionOrKeyGiveTheDefaultAndCreateNothing) {
     EXPECT_EQ(static_cast<INT>(GetPrivateProfileIntA("GLYPHIX", "SCREEN_L", -9, "glyphix.ini")),

@@ -5,6 +5,7 @@
 #include "platform/profile/writers_lock.h"
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <csignal>
 #include <set>
@@ -64,7 +65,8 @@ const ReadOnlyCase kReadOnlyCases[] = {
      [] { return WritePrivateProfileSectionA("MOJI ZAHYO", "ZAHYO1=A\0", "glyphix.ini"); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, ReadOnlyFiles, ::testing::ValuesIn(kReadOnlyCases));
+INSTANTIATE_TEST_SUITE_P(Profile, ReadOnlyFiles, ::testing::ValuesIn(kReadOnlyCases),
+                         NamedBy<&ReadOnlyCase::what>{});
 
 TEST_F(ProfileFolder, WritesLeaveNothingButTheFileInItsFolder) {
     ASSERT_TRUE(WritePrivateProfileStringA("GLYPHIX", "VIEW", "1", "glyphix.ini"));

@@ -1,6 +1,7 @@
 // What WritePrivateProfileSectionA leaves in the file, byte for byte.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 #include <string>
 
@@ -51,7 +52,8 @@ const SectionCase kSectionCases[] = {
      "[S]\r\nK=1\r\nK=2\r\n"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, SectionWrites, ::testing::ValuesIn(kSectionCases));
+INSTANTIATE_TEST_SUITE_P(Profile, SectionWrites, ::testing::ValuesIn(kSectionCases),
+                         NamedBy<&SectionCase::what>{});
 
 TEST_F(ProfileFolder, ANullListDeletesTheSection) {
     putFile("glyphix.ini", "[A]\r\nX=1\r\n[S]\r\nK=1\r\n[B]\r\nY=2\r\n");

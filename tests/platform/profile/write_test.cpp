@@ -1,6 +1,7 @@
 // What WritePrivateProfileStringA leaves in the file, byte for byte.
 #include "platform/win32.h"
 #include "profile_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ const WriteCase kWriteCases[] = {
     {"delete a section of a missing file", nullptr, "S", nullptr, nullptr, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Profile, Writes, ::testing::ValuesIn(kWriteCases));
+INSTANTIATE_TEST_SUITE_P(Profile, Writes, ::testing::ValuesIn(kWriteCases),
+                         NamedBy<&WriteCase::what>{});
 
 TEST_F(ProfileFolder, MinusFourWrittenUnsignedReadsBackAsMinusFour) {
     ASSERT_TRUE(WritePrivateProfileStringA("GLYPHIX", "SCREEN_L", "4294967292", "glyphix.ini"));

@@ -125,6 +125,9 @@ TEST_F(ModalTest, MessageBoxIsModalToItsOwnerWhileTimersGoOnAndGivesTheFocusBack
 
 TEST_F(ModalTest, WithoutWindowSystemABoxIsAnsweredAtOnceOrByTheTestHook) {
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
+    // With its default button: the first, or the second one asked for.
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO), IDYES);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO | MB_DEFBUTTON2), IDNO);
     static std::string seenText, seenCaption;
     userSetMessageBoxAnswer([](HWND, const char* text, const char* caption, UINT) {
         seenText = text;

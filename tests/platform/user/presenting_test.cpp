@@ -108,7 +108,7 @@ TEST_F(Presenting, SystemPlacementsReachTheProcedure) {
 TEST_F(Presenting, ADisabledWindowTakesNoInputFromTheWindowSystem) {
     EnableWindow(window, FALSE);
     userSystemRequestsClose(window);
-    userSystemKey(window, WM_SYSKEYDOWN, VK_F4, true);
+    userSystemKey(window, WM_SYSKEYDOWN, VK_F4, InputState{false, false, true, false});
     userSystemContextMenu(window, 10, 10, false);
     MSG msg;
     EXPECT_FALSE(PeekMessageA(&msg, window, 0, 0, PM_REMOVE));

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PresentedArea {
@@ -40,6 +41,9 @@ class RecordingPresenter {
         hooks.activateMenuBar = [](HWND) {};
         hooks.beginMoveSize = [](HWND, bool) {};
         hooks.readScreen = []() { return false; };
+        hooks.childCreated = [](HWND child) { current->children.push_back({'+', child}); };
+        hooks.childChanged = [](HWND child) { current->children.push_back({'~', child}); };
+        hooks.childDestroyed = [](HWND child) { current->children.push_back({'-', child}); };
         userSetPresenter(&hooks);
     }
     ~RecordingPresenter() {
@@ -67,6 +71,8 @@ class RecordingPresenter {
     std::vector<Popup> popups;
     std::function<void(HWND, HMENU)> onPopup;
     std::function<bool(int, int, GdiPixelMemory*)> onBackBufferMemory;
+    // What the layer told of child windows: '+' made, '~' changed, '-' gone.
+    std::vector<std::pair<char, HWND>> children;
 
   private:
     void onWait(int timeoutMs) {

@@ -1,3 +1,4 @@
+#include "platform/user/picture_resources.h"
 #include "platform/user/string_resources.h"
 #include "platform/win32.h"
 
@@ -132,6 +133,31 @@ TEST(FormatText, NullFormatGivesEmptyText) {
     char buffer[4] = "abc";
     EXPECT_EQ(wsprintfA(buffer, nullptr), 0);
     EXPECT_STREQ(buffer, "");
+}
+
+} // namespace
+
+namespace {
+
+const char* const dotRows[1] = {"#"};
+const PictureColour dotPalette[1] = {{'#', 0xFFFF0000u}};
+const PictureResource firstIcons[1] = {{"FIRST", 0, 1, 1, 0, 0, dotRows, dotPalette, 1}};
+const PictureResource laterIcons[1] = {{nullptr, 100, 1, 1, 0, 0, dotRows, dotPalette, 1}};
+
+// An icon loaded once stays what it was, as a loaded module's resources do,
+// when the program registers another table after it (as the editor's start
+// registers the viewer's tables again).
+TEST(LoadIcon, AnIconStaysItsPictureWhateverIsRegisteredLater) {
+    HINSTANCE module = GetModuleHandleA(nullptr);
+    setIconResources(firstIcons, 1);
+    HICON first = LoadIconA(module, "first");
+    ASSERT_EQ(userIconPicture(first), &firstIcons[0]);
+    setIconResources(laterIcons, 1);
+    EXPECT_EQ(LoadIconA(module, "FIRST"), nullptr);
+    EXPECT_EQ(userIconPicture(LoadIconA(module, MAKEINTRESOURCEA(100))), &laterIcons[0]);
+    EXPECT_EQ(userIconPicture(first), &firstIcons[0]);
+    EXPECT_EQ(userCursorPicture(reinterpret_cast<HCURSOR>(first)), nullptr);
+    setIconResources(nullptr, 0);
 }
 
 } // namespace

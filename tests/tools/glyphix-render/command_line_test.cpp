@@ -1,12 +1,14 @@
 // glyphix-render as a program: exit codes and messages for bad arguments and
 // unwritable outputs, and outputs that appear whole or not at all.
-#include "scratch_dir.h"
+#include "tests/tools/tool_run.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,47 +16,11 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string shellQuoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) {
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return result + "'";
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Outcome = ToolOutcome;
 
 // Runs the tool with `args` in the scratch folder.
 Outcome run(const ScratchDir& dir, const std::vector<std::string>& args) {
-    std::string command =
-        "cd " + shellQuoted(dir.path.string()) + " && " + shellQuoted(GLYPHIX_RENDER_TOOL);
-    for (const std::string& arg : args) {
-        command += " " + shellQuoted(arg);
-    }
-    std::string outPath = (dir.path / "..stdout").string();
-    std::string errPath = (dir.path / "..stderr").string();
-    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
-    Outcome outcome;
-    int raw = std::system(command.c_str());
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = contents(outPath);
-    outcome.err = contents(errPath);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return outcome;
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    return runTool(GLYPHIX_RENDER_TOOL, dir, args);
 }
 
 const char plainIni[] = "[GLYPHIX]\nOPTIONN=1\n";
@@ -65,6 +31,10 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
     writeFile(dir.file("not-a.png"), "text");
     writeFile(dir.file("a-file"), "x");
     writeFile(dir.file("empty.ini"), "[GLYPHIX]\nSCREEN_W=0\n");
+    std::filesystem::create_directory(dir.file("a-folder"));
+    std::filesystem::create_directory_symlink("a-folder", dir.file("link-to-a-folder"));
+    std::filesystem::create_symlink("missing.ini", dir.file("dangling-link"));
+    ASSERT_EQ(mkfifo(dir.file("a-fifo").c_str(), 0600), 0);
     struct Case {
         std::vector<std::string> args;
         int status;
@@ -74,7 +44,12 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
         {{"--size", "0x10"}, 2, "--size"},
         {{"--frames"}, 2, "--frames"},
         {{"--bogus"}, 2, "--bogus"},
-        {{"--ini", "missing.ini"}, 2, "--ini"},
+        {{"--ini", "missing.ini"}, 2, "--ini: cannot read 'missing.ini': No such file"},
+        {{"--ini", "dangling-link"}, 2, "--ini: cannot read 'dangling-link': No such file"},
+        {{"--ini", "a-folder"}, 2, "--ini: cannot read 'a-folder': a folder, not a file"},
+        {{"--ini", "link-to-a-folder"}, 2, "'link-to-a-folder': a folder, not a file"},
+        {{"--ini", "a-fifo"}, 2, "--ini: cannot read 'a-fifo': a FIFO, not a file"},
+        {{"--ini", "/dev/null"}, 2, "--ini: cannot read '/dev/null': a device, not a file"},
         {{"--ini", "scene.ini", "--desktop", "not-a.png"}, 2, "--desktop"},
         {{"--ini", "scene.ini", "--gif", "no-folder/a.gif"}, 1, "--gif"},
         {{"--ini", "scene.ini", "--trace", "no-folder/t.txt"}, 1, "--trace"},
@@ -89,6 +64,38 @@ TEST(CommandLine, ProblemsNameTheOptionInOneLineWithTheirExitCode) {
         // One line: the message and its line end.
         EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
     }
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOnStandardOutput) {
+    ScratchDir dir;
+    Outcome version = run(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("glyphix-render ") + GLYPHIX_VERSION + "\n");
+    EXPECT_TRUE(version.err.empty()) << version.err;
+    Outcome help = run(dir, {"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: glyphix-render [--ini FILE]", 0), 0u) << help.out;
+    // A line of its own for every option, the option first.
+    for (const char* option :
+         {"  --ini FILE ", "  --size WxH ", "  --frames N ", "  --clock START:STEP ",
+          "  --desktop IMAGE.png ", "  --png DIR ", "  --gif FILE ", "  --trace FILE|- ",
+          "  -h, --help ", "  --version "}) {
+        EXPECT_NE(help.out.find(std::string("\n") + option), std::string::npos) << option;
+    }
+    EXPECT_TRUE(help.err.empty()) << help.err;
+    // An answer that cannot be written is a failed output.
+    std::string full = shellQuoted(GLYPHIX_RENDER_TOOL) + " --version >/dev/full 2>/dev/null";
+    int raw = std::system(full.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << raw;
+}
+
+TEST(CommandLine, TheIniFileMayBeALinkToAFile) {
+    ScratchDir dir;
+    writeFile(dir.file("scene.ini"), plainIni);
+    std::filesystem::create_symlink("scene.ini", dir.file("link.ini"));
+    Outcome outcome = run(dir, {"--ini", "link.ini", "--frames", "1", "--trace", "-"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("tick 1\n"), std::string::npos) << outcome.out;
 }
 
 TEST(CommandLine, FailedRunLeavesEarlierOutputsAsTheyWere) {

@@ -3,6 +3,7 @@
 
 #include "paint_test_surface.h"
 
+#include "tests/case_name.h"
 #include "viewer/render/cap.h"
 #include "viewer/render/scene.h"
 
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 {{4, 4, white}, {2, 2, white}, {2, 9, white}},
                 {}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&CapCase::behaviour>{});
 
 // Contour ranges beyond the slot's points, or more than the fixed point list
 // holds, are left out rather than read or written past the tables.

@@ -1,6 +1,7 @@
 // The frame tick's dirty box and frame geometry, from screen points placed by
 // hand.
 
+#include "tests/case_name.h"
 #include "viewer/render/frame_tick_box.h"
 #include "viewer/render/scene.h"
 #include "viewer/settings/settings.h"
@@ -92,7 +93,7 @@ const BoxCase boxCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DirtyBox, ::testing::ValuesIn(boxCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         NamedBy<&BoxCase::behaviour>{});
 
 TEST(FrameGeometry, PointsBeyondTheFrameArePressedOntoItsEdges) {
     scene = Scene{};

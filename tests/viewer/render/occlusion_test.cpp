@@ -2,6 +2,7 @@
 // corners. Faces are flat quadrilaterals turning counter-clockwise on the
 // screen (y up), so each faces the viewer; z grows away from the viewer.
 
+#include "tests/case_name.h"
 #include "viewer/render/occlusion.h"
 #include "viewer/render/scene.h"
 
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
              square(0, 0, 10, 10, 0), true},
         Case{"larger candidate behind the reference inside it", 1, 3, square(0, 0, 10, 10, 0),
              square(2, 2, 8, 8, 10), false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&Case::rule>{});
 
 // The reference's plane, once worked out, is kept by the caller and used as
 // given: a plane that puts the candidate behind the reference rejects it even

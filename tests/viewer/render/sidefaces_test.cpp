@@ -3,6 +3,7 @@
 
 #include "paint_test_surface.h"
 
+#include "tests/case_name.h"
 #include "viewer/render/sidefaces.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FacingCase{"every wall edge-on", 0, 0, 0, {}, 1, 0},
                       FacingCase{"left and bottom walls", -10, -5, 0, {2, 3}, 1, 0},
                       FacingCase{"winding flag negates the caps", 10, 5, 1, {1, 4}, 0, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&FacingCase::view>{});
 
 TEST(FacingFaces, BoxSpansTheFourCorners) {
     setObliqueSquare(10, 5, 0);
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {3, 2, 1},
                   4,
                   {{1, 2}, {2, 3}, {3, 1}}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    NamedBy<&OrderCase::behaviour>{});
 
 // The reference's plane is worked out once per reference and, at a switch,
 // taken over from the candidate that becomes the reference.

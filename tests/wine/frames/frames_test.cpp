@@ -4,6 +4,7 @@
 // equal those of glyphix-render for the same file, clock and size, pixel for
 // pixel. The Windows program reads the file where the viewer keeps it on
 // Windows, the user's application-data folder.
+#include "tests/case_name.h"
 #include "tests/wine/wine_program.h"
 #include "tools/glyphix-render/options.h"
 #include "tools/glyphix-render/png_io.h"
@@ -71,14 +72,6 @@ const Scene scenes[] = {
 
 void PrintTo(const Scene& scene, std::ostream* out) {
     *out << scene.name;
-}
-
-std::string sceneName(const ::testing::TestParamInfo<Scene>& info) {
-    std::string name = info.param.name;
-    for (char& c : name) {
-        c = c == '-' ? '_' : c;
-    }
-    return name;
 }
 
 std::vector<std::string> wordsOf(const std::string& text) {
@@ -203,6 +196,6 @@ TEST_P(WineFrames, EqualGlyphixRenderPixelForPixel) {
     EXPECT_EQ(written, static_cast<long>(rendered.size())) << scene.name << ": frames written";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, WineFrames, ::testing::ValuesIn(scenes), sceneName);
+INSTANTIATE_TEST_SUITE_P(Scenes, WineFrames, ::testing::ValuesIn(scenes), NamedBy<&Scene::name>{});
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/surface.h"
 #include "platform/kernel/clock.h"
+#include "tests/case_name.h"
 
 #include <cstdio>
 #include <sstream>
@@ -65,7 +66,10 @@ const std::vector<std::string> lowFirst = {"w1", "w2", "c1", "c2"};
 INSTANTIATE_TEST_SUITE_P(Angles, PaintingOrder,
                          ::testing::Values(OrderCase{9, highFirst}, OrderCase{171, highFirst},
                                            OrderCase{180, lowFirst}, OrderCase{351, lowFirst},
-                                           OrderCase{369, highFirst}, OrderCase{549, lowFirst}));
+                                           OrderCase{369, highFirst}, OrderCase{549, lowFirst}),
+                         [](const auto& info) {
+                             return "angle_" + std::to_string(info.param.angle);
+                         });
 
 struct AngleCase {
     int32_t angle, step, next;
@@ -85,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, AngleAdvance,
                          ::testing::Values(AngleCase{90, 0, 90}, AngleCase{171, 9, 180},
                                            AngleCase{351, 9, 0}, AngleCase{0, 400, 40},
                                            AngleCase{0, 720, 360},
-                                           AngleCase{350, INT32_MAX, INT32_MIN + 349}));
+                                           AngleCase{350, INT32_MAX, INT32_MIN + 349}),
+                         [](const auto& info) {
+                             return "angle_" + std::to_string(info.param.angle) + "_step_" +
+                                    std::to_string(info.param.step);
+                         });
 
 // The fields of the tick's "frame W H X Y" line.
 struct FrameLine {
@@ -102,6 +110,7 @@ FrameLine frameOf(const std::vector<std::string>& lines) {
 }
 
 struct BackgroundCase {
+    const char* what;
     int32_t blackBackground, afterImage;
     std::string kind; // "snapshot", "black" or "window"
 };
@@ -131,9 +140,14 @@ TEST_P(Background, FillsTheFrameFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, Background,
-    ::testing::Values(BackgroundCase{0, 0, "snapshot"}, BackgroundCase{1, 0, "black"},
-                      BackgroundCase{0, 1, "window"}, BackgroundCase{1, 1, "window"},
-                      BackgroundCase{2, 0, "window"}, BackgroundCase{-1, 0, "window"}));
+    ::testing::Values(BackgroundCase{"desktop", 0, 0, "snapshot"},
+                      BackgroundCase{"black", 1, 0, "black"},
+                      BackgroundCase{"desktop with after-images", 0, 1, "window"},
+                      BackgroundCase{"black with after-images", 1, 1, "window"},
+                      BackgroundCase{"background 2, neither black nor desktop", 2, 0, "window"},
+                      BackgroundCase{"background minus 1, neither black nor desktop", -1, 0,
+                                     "window"}),
+    NamedBy<&BackgroundCase::what>{});
 
 // Nine slots of size 10 span 900 pixels in a 200-pixel client: the box
 // becomes -100 ... 100 around the centre, 201 pixels, and every point lies

@@ -9,6 +9,7 @@
 #include "../frame_tick_test_largest_scene.h"
 
 #include "platform/kernel/clock.h"
+#include "tests/case_name.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/render/scene.h"
 #include "viewer/settings/settings.h"
@@ -18,6 +19,7 @@
 namespace {
 
 struct Mode {
+    const char* what;
     int32_t blackBackground, afterImage;
 };
 
@@ -51,6 +53,8 @@ TEST_P(FrameTickAllocation, NothingOnTheHeap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backgrounds, FrameTickAllocation,
-                         ::testing::Values(Mode{0, 0}, Mode{1, 0}, Mode{0, 1}));
+                         ::testing::Values(Mode{"desktop", 0, 0}, Mode{"black", 1, 0},
+                                           Mode{"after_images", 0, 1}),
+                         NamedBy<&Mode::what>{});
 
 } // namespace

@@ -1,0 +1,74 @@
+// The fill behind FillRect, and DrawFocusRect: rectangles of whole pixels,
+// the right and bottom edges left out, as in Windows.
+#include "platform/gdi/drawn_bounds.h"
+#include "platform/gdi/object_table.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PixelBox {
+    int64_t left, top, right, bottom; // bitmap pixels, clipped to it
+};
+
+PixelBox clippedBox(const GdiDeviceContext& dc, const RECT& rect) {
+    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    return PixelBox{std::max<int64_t>(int64_t{rect.left} + dc.originX, 0),
+                    std::max<int64_t>(int64_t{rect.top} + dc.originY, 0),
+                    std::min<int64_t>(int64_t{rect.right} + dc.originX, bitmap.width),
+                    std::min<int64_t>(int64_t{rect.bottom} + dc.originY, bitmap.height)};
+}
+
+} // namespace
+
+bool gdiFillRect(HDC dcHandle, const RECT& rectangle, HBRUSH brushHandle) {
+    int index = gdiFindDeviceContext(dcHandle);
+    int brush = gdiFindObject(brushHandle, GdiKind::Brush);
+    if (index < 0 || brush < 0) {
+        return false;
+    }
+    const RECT* rect = &rectangle;
+    GdiDeviceContext& dc = gdiDeviceContextAt(index);
+    gdiNoteDrawn(dc, rect->left, rect->top, rect->right, rect->bottom);
+    const GdiObject& paint = gdiObjectAt(brush);
+    if (paint.paintsNothing) {
+        return true;
+    }
+    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    PixelBox box = clippedBox(dc, *rect);
+    for (int64_t y = box.top; y < box.bottom; ++y) {
+        if (box.left < box.right) {
+            std::fill(bitmap.pixels + y * bitmap.width + box.left,
+                      bitmap.pixels + y * bitmap.width + box.right, paint.pixel);
+        }
+    }
+    return true;
+}
+
+// As in Windows: the rectangle's edge drawn with a pattern of every other
+// pixel, the pixels whose coordinates add up to an even number, inverted.
+BOOL DrawFocusRect(HDC dcHandle, const RECT* rect) {
+    int index = gdiFindDeviceContext(dcHandle);
+    if (index < 0 || rect == nullptr) {
+        return FALSE;
+    }
+    GdiDeviceContext& dc = gdiDeviceContextAt(index);
+    gdiNoteDrawn(dc, rect->left, rect->top, rect->right, rect->bottom);
+    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    int64_t right = int64_t{rect->right} - 1;
+    int64_t bottom = int64_t{rect->bottom} - 1;
+    auto onEdge = [&](int64_t x, int64_t y) {
+        return x == rect->left || x == right || y == rect->top || y == bottom;
+    };
+    PixelBox box = clippedBox(dc, *rect);
+    for (int64_t py = box.top; py < box.bottom; ++py) {
+        for (int64_t px = box.left; px < box.right; ++px) {
+            int64_t x = px - dc.originX;
+            int64_t y = py - dc.originY;
+            if (onEdge(x, y) && ((x + y) & 1) == 0) {
+                bitmap.pixels[py * bitmap.width + px] ^= 0x00FFFFFF;
+            }
+        }
+    }
+    return TRUE;
+}
