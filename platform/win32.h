@@ -503,6 +503,8 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 // System metrics.
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
 #define SM_CYCAPTION 4
 #define SM_CXBORDER 5
 #define SM_CYBORDER 6
@@ -511,6 +513,10 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 #define SM_CXCURSOR 13
 #define SM_CYCURSOR 14
 #define SM_CYMENU 15
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
 #define SM_CXMIN 28
 #define SM_CYMIN 29
 #define SM_CXFRAME 32

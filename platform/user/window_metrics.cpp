@@ -2,6 +2,7 @@
 // window system's figures once the presenter has reported them, Windows'
 // usual ones before that and without a presenter.
 #include "platform/user/window_metrics.h"
+#include "platform/user/dialog_units.h"
 #include "platform/user/screen.h"
 
 #include "platform/gdi/surface.h"
@@ -70,6 +71,13 @@ int GetSystemMetrics(int index) {
         return frame.top - frame.bottom;
     case SM_CYMENU:
         return currentMenuBarHeight();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVTHUMB:
+    case SM_CXHTHUMB:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+        return scrollBarPixels();
     case SM_CXICON:
     case SM_CYICON:
     case SM_CXCURSOR:
