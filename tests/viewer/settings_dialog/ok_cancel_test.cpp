@@ -2,6 +2,7 @@
 // nothing else (and says so when it could not), Cancel writes nothing; while
 // the dialog is open a paint of the main window reads the file back into the
 // record.
+#include "tests/case_name.h"
 #include "tests/viewer/settings_dialog/settings_dialog_fixture.h"
 
 #include "platform/kernel/clock.h"
@@ -119,7 +120,8 @@ const FailedSave kFailedSaves[] = {
      "設定ファイルは書き込みが禁止されています。"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Settings, FailedSaves, ::testing::ValuesIn(kFailedSaves));
+INSTANTIATE_TEST_SUITE_P(Settings, FailedSaves, ::testing::ValuesIn(kFailedSaves),
+                         NamedBy<&FailedSave::what>{});
 
 TEST_F(Closing, CancelLeavesTheFileByteForByte) {
     const std::string before = "[GLYPHIX]\nTIMER=40\nOPTIONA1=2\n\n[OTHER]\nX=1\n";
