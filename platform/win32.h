@@ -237,6 +237,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_ERASEBKGND 0x0014
 #define WM_QUIT 0x0012
 #define WM_SHOWWINDOW 0x0018
+#define WM_ACTIVATEAPP 0x001C
 #define WM_GETMINMAXINFO 0x0024
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
@@ -258,6 +259,10 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_RBUTTONDOWN 0x0204
+#define WM_MBUTTONDOWN 0x0207
 #define WM_USER 0x0400
 
 // System commands (WM_SYSCOMMAND); the system uses the low four bits itself.
@@ -268,6 +273,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define SC_CLOSE 0xF060
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
+#define SC_SCREENSAVE 0xF140
 
 // Virtual keys.
 #define VK_TAB 0x09
@@ -312,6 +318,9 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WS_TABSTOP 0x00010000L
 #define WS_OVERLAPPEDWINDOW                                                                        \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+
+// Extended styles.
+#define WS_EX_TOPMOST 0x00000008L
 
 // CreateWindowExA's "let the system choose" position and size.
 #define CW_USEDEFAULT ((int)0x80000000)
@@ -525,6 +534,10 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 #define SM_CYMINTRACK 35
 #define SM_CXMAXTRACK 59
 #define SM_CYMAXTRACK 60
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
 
 int GetSystemMetrics(int index);
 
@@ -533,6 +546,7 @@ int GetSystemMetrics(int index);
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
+int ShowCursor(BOOL show);
 HICON LoadIconA(HINSTANCE instance, LPCSTR iconName);
 
 // Dialog boxes.

@@ -139,7 +139,8 @@ std::string RecordBook::registerRefusal() const {
     if (state_.chosen >= 0 && !state_.records[state_.chosen]->hasShape()) {
         return editRefusal();
     }
-    return {};
+    // A line still being drawn forms no face: no name is asked for it.
+    return shape().hasOpenLine() ? shapeRuleMessage(ShapeRule::FigureTooSmall) : "";
 }
 
 EditOutcome RecordBook::registerShape(std::string_view typedName) {

@@ -36,7 +36,7 @@ template <typename Read> std::string readWhole(Read read) {
     }
 }
 
-std::string readValue(ShapeSource source, int number) {
+std::string readValue(ShapeSource source, long number) {
     return readWhole([&](char* buffer, DWORD size) {
         return readShapeValue(source, static_cast<UINT>(number), buffer, size);
     });
@@ -117,8 +117,7 @@ std::vector<long> recordNumbers(const std::vector<std::string>& keys) {
 }
 
 // Reads the records in order into `content`: the first `limit`, then only
-// counting. `expected` is the number the viewer's list reaches next while no
-// gap has been met.
+// counting them, and where the viewer's list stops before they end.
 class RecordReader {
   public:
     RecordReader(SectionContent& content, int limit, int total, const ReadProgress& progress)
@@ -140,7 +139,7 @@ class RecordReader {
         bool beyond = static_cast<int>(content_.records.size()) >= limit_;
         std::string value;
         if (!beyond) {
-            value = readValue(ShapeSource::File, static_cast<int>(number));
+            value = readValue(ShapeSource::File, number);
         }
         if (beyond ? holdsTerminator(number) : firstFieldIsTerminator(value)) {
             if (content_.gap.kind == RecordGap::None) {

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_host.h"
 #include "platform/qt/x11_pixels.h"
 #include "platform/qt/x11_shared_pixels.h"
 #include "platform/user/dialog_units.h"
@@ -102,7 +103,7 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
 }
 
 void windowCreated(HWND handle) {
-    if (dialogWindowCreated(handle)) {
+    if (dialogWindowCreated(handle) || x11HostWindowCreated(handle)) {
         return;
     }
     PresentedWindow record;
@@ -118,7 +119,7 @@ void windowCreated(HWND handle) {
 }
 
 void windowDestroyed(HWND handle) {
-    if (dialogWindowDestroyed(handle)) {
+    if (dialogWindowDestroyed(handle) || x11HostWindowDestroyed(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -131,7 +132,7 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
-    if (dialogWindowShown(handle, command)) {
+    if (dialogWindowShown(handle, command) || x11HostWindowShown(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -178,6 +179,9 @@ void menuBarChanged(HWND handle) {
 }
 
 void present(HWND handle, const RECT& area) {
+    if (x11HostPresent(handle, area)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->clientView()->showPixels(area);
     } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
@@ -188,6 +192,9 @@ void present(HWND handle, const RECT& area) {
 }
 
 void childCreated(HWND child) {
+    if (x11HostWindowCreated(child)) {
+        return;
+    }
     if (TopLevelWindow* parent = parentWindowOf(child)) {
         parent->addChild(child);
     }
@@ -200,6 +207,9 @@ void childChanged(HWND child) {
 }
 
 void childDestroyed(HWND child) {
+    if (x11HostWindowDestroyed(child)) {
+        return;
+    }
     if (TopLevelWindow* parent = parentWindowOf(child)) {
         parent->removeChild(child);
     }
@@ -248,8 +258,12 @@ void beginMoveSize(HWND handle, bool move) {
 
 // The whole screen as it looks now, in device pixels: on X11 written by the
 // server straight into shared memory, else through Qt's grab; nothing where
-// the platform gives no picture of it (the offscreen platform, Wayland).
+// the platform gives no picture of it (the offscreen platform, Wayland). In
+// an X window the program was given, the picture fixed with it.
 bool readScreen() {
+    if (x11HostHoldsScreen()) {
+        return true;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;

@@ -11,6 +11,7 @@ bool presentedWindow(HWND handle, PresentedWindow* out) {
     }
     out->outer = window->windowRect;
     out->client = window->clientRect;
+    out->parent = window->parent;
     out->visible = window->visible;
     out->minimized = window->minimized;
     out->maximized = window->maximized;

@@ -8,8 +8,9 @@
 #include <string>
 
 struct PresentedWindow {
-    RECT outer;  // screen coordinates
-    RECT client; // screen coordinates
+    RECT outer;  // screen coordinates (a child's: its parent's client's)
+    RECT client; // screen coordinates (a child's: its parent's client's)
+    HWND parent; // a child window's parent, else nullptr
     bool visible;
     bool minimized;
     bool maximized;

@@ -56,9 +56,15 @@ int GetSystemMetrics(int index) {
     const NonClientInsets frame = frameInsetsForStyle(WS_OVERLAPPEDWINDOW);
     switch (index) {
     case SM_CXSCREEN:
+    case SM_CXVIRTUALSCREEN:
+        // One screen: the virtual screen that spans every monitor is it.
         return screenExtent(true);
     case SM_CYSCREEN:
+    case SM_CYVIRTUALSCREEN:
         return screenExtent(false);
+    case SM_XVIRTUALSCREEN:
+    case SM_YVIRTUALSCREEN:
+        return 0;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return borderThickness;

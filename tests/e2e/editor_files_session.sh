@@ -40,7 +40,6 @@ if [ "$(id -u)" = 0 ]; then
 fi
 start_glyphed "$unreadable"
 wait_for 20 message_shown || fail "the start does not say that the file cannot be read"
-import -window root unreadable-notice.png
 answer Return
 click client 445 356 # "設定の保存": refused
 wait_for 10 message_shown || fail "the save of an unreadable file is not refused"
@@ -65,7 +64,6 @@ wait_for 20 message_shown || fail "the start does not name the record the viewer
 answer Return
 click client 445 356 # "設定の保存"
 wait_for 10 message_shown || fail "the save does not ask before it leaves the record out"
-import -window root leave-out-question.png
 answer Return # "いいえ", the question's default
 cmp -s "$records/config/glyphix/glyphix.ini" "$work/records-before.ini" ||
     fail "the file changed after いいえ"

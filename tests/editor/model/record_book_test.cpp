@@ -204,6 +204,7 @@ TEST_F(RecordBookTest, AnUnfinishedLineIsNeitherRegisteredNorSaved) {
     book.load();
     book.choose(1);
     expectDone(book.edit([](EditShape& s) { return startLine(s, 2, {80, 80}); }));
+    EXPECT_EQ(book.registerRefusal(), "面の構成されない座標があります（３ポイント以下）");
     EXPECT_EQ(book.registerShape("X").message, "面の構成されない座標があります（３ポイント以下）");
     book.choose(0);
     EXPECT_EQ(book.save().message, "面の構成されない座標があります（３ポイント以下）");
