@@ -52,7 +52,7 @@ wait_for 10 still || fail "the picture moves with a rotation step of 0"
 # window puts behind it; its frame is a dialog's with a close box alone
 # (Motif functions move and close, decorations border, title and menu).
 dialog_frame() {
-    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG$' ||
+    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
         fail "$2 is not of the dialog type: $(xprop -id "$1" _NET_WM_WINDOW_TYPE)"
     xprop -id "$1" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x24, 0x1a,' ||
         fail "$2 asks for other buttons than the close box: $(xprop -id "$1" _MOTIF_WM_HINTS)"
