@@ -15,10 +15,6 @@ source "$(dirname "$0")/x_session.sh"
 begin_x_session
 
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=60\r\nSCREEN_T=40\r\nSCREEN_W=480\r\nSCREEN_H=360\r\n'
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-present() { [ -n "$(shown "$1")" ]; }
-gone() { [ -z "$(shown "$1")" ]; }
-dialogName='^GLYPHIXの設定$'
 
 # The window's own top left pixel: the menu bar's background while the bar
 # is shown, the black client area while it is not.
@@ -37,11 +33,6 @@ bar_shot() {
 }
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
 normal() { ! maximized; }
-# The system menu from a right click, then keys.
-system_menu() {
-    open_system_menu 100 100
-    xdotool key "$@"
-}
 settings_open_then_cancelled() {
     wait_for 20 present "$dialogName" || fail "$1 did not open the settings"
     xdotool windowactivate --sync "$(shown "$dialogName")" key Escape

@@ -17,17 +17,7 @@ begin_x_session
 
 # The window lies clear of the dialog, which opens at the screen's top left.
 start_viewer "$glyphix" $'[GLYPHIX]\r\nSCREEN_L=620\r\nSCREEN_T=420\r\nSCREEN_W=380\r\nSCREEN_H=300\r\nSTEPRAG=0\r\nOPTIONP=1\r\n'
-shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-present() { [ -n "$(shown "$1")" ]; }
-gone() { [ -z "$(shown "$1")" ]; }
-dialogName='^GLYPHIXの設定$'
 boxName='^GLYPHIX$'
-
-# The system menu from a right click in the window, an entry by its mnemonic.
-system_menu() {
-    open_system_menu 100 100
-    xdotool key "$@"
-}
 
 # Gives window $1 the keyboard focus, which the window manager gives a new
 # window of its own accord on an idle machine.
