@@ -69,6 +69,18 @@ HBITMAP gdiCreateBitmapOver(const GdiPixelMemory& memory, int width, int height)
     return bitmap;
 }
 
+bool gdiReplaceBitmapMemory(HBITMAP bitmap, const GdiPixelMemory& memory) {
+    int index = gdiFindObject(bitmap, GdiKind::Bitmap);
+    if (index < 0 || gdiObjectAt(index).releasePixels == nullptr || memory.pixels == nullptr)
+        return false;
+    gdiExposeBitmap(index); // whoever copies from it takes the old picture first
+    GdiObject& o = gdiObjectAt(index);
+    o.releasePixels(o.memory);
+    o.memory = memory.pixels;
+    o.releasePixels = memory.release;
+    return true;
+}
+
 bool gdiBitmapSize(HBITMAP bitmap, int* width, int* height) {
     int index = gdiFindObject(bitmap, GdiKind::Bitmap);
     *width = index >= 0 ? gdiObjectAt(index).width : 0;

@@ -4,6 +4,7 @@
 // not yet seen by anybody (pending_drawing.h), else at once.
 #include "platform/gdi/block_copy.h"
 #include "platform/gdi/drawn_bounds.h"
+#include "platform/gdi/filled_from.h"
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/pending_drawing.h"
@@ -82,19 +83,25 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
         return FALSE;
     if (gdiTraceOn())
         gdiTraceCopy(dest, x, y, width, height, source, sourceX, sourceY);
-    const GdiDeviceContext& to = gdiDeviceContextAt(dest);
+    GdiDeviceContext& to = gdiDeviceContextAt(dest);
     const GdiDeviceContext& from = gdiDeviceContextAt(source);
-    gdiNoteDrawn(gdiDeviceContextAt(dest), x, y, int64_t{x} + width, int64_t{y} + height);
-    if (to.kind == GdiKind::MemoryDC && from.kind == GdiKind::MemoryDC &&
+    gdiNoteDrawn(to, x, y, int64_t{x} + width, int64_t{y} + height);
+    // A copy that takes pixels from beyond a filled bitmap's edges (see
+    // filled_from.h) is made at once.
+    const bool beyond = gdiCopiesBeyondFilled(width, height, from, sourceX, sourceY);
+    if (!beyond && to.kind == GdiKind::MemoryDC && from.kind == GdiKind::MemoryDC &&
         gdiRecordCopy(to.bitmap, x, y, width, height, from.bitmap, sourceX, sourceY))
         return TRUE;
     // Settling only makes memory hold the pixels a bitmap already has, so the
     // order of the destination's and the source's does not matter.
-    if (from.kind == GdiKind::MemoryDC &&
+    if (!beyond && from.kind == GdiKind::MemoryDC &&
         gdiCopyRecorded(to, x, y, width, height, from.bitmap, sourceX, sourceY))
         return TRUE;
     const RasterTarget sourcePixels = gdiReadableTarget(from);
-    gdiCopyBlock(gdiCopyTarget(to, x, y, width, height, sourcePixels, sourceX, sourceY), x, y,
-                 width, height, sourcePixels, sourceX, sourceY);
+    const RasterTarget target =
+        gdiCopyTarget(to, x, y, width, height, sourcePixels, sourceX, sourceY, beyond);
+    gdiCopyBeyondFilled(target, x, y, width, height, from, sourceX, sourceY);
+    gdiCopyBlock(target, x, y, width, height, sourcePixels, sourceX, sourceY);
+    gdiNoteFilled(to, x, y, width, height, from, sourceX, sourceY);
     return TRUE;
 }

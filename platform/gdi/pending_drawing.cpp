@@ -368,12 +368,17 @@ RasterTarget gdiWritableTarget(const GdiDeviceContext& dc) {
     return RasterTarget{o.memory, o.width, o.height, dc.originX, dc.originY};
 }
 
+RasterTarget gdiReadableBitmap(int bitmap) {
+    settle(bitmap);
+    return targetOfBitmap(bitmap);
+}
+
 RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, int height,
-                           const RasterTarget& source, int sourceX, int sourceY) {
+                           const RasterTarget& source, int sourceX, int sourceY, bool beyond) {
     GdiObject& o = gdiObjectAt(dc.bitmap);
     GdiClippedBlock block;
     const RasterTarget t{o.memory, o.width, o.height, dc.originX, dc.originY};
-    if (!o.blank || dc.bitmap == recording ||
+    if (!o.blank || beyond || dc.bitmap == recording ||
         !gdiClipBlock(t, x, y, width, height, source, sourceX, sourceY, block)) {
         return gdiWritableTarget(dc);
     }

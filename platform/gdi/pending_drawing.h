@@ -60,9 +60,12 @@ bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int he
 RasterTarget gdiWritableTarget(const GdiDeviceContext& dc);
 // The same for a copy of the block (x, y, width, height) from `source` at
 // (sourceX, sourceY) that is made at once: a blank bitmap is cleared only
-// around the part the copy writes.
+// around the part the copy writes (all of it when the copy also takes
+// pixels from `beyond` the source).
 RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, int height,
-                           const RasterTarget& source, int sourceX, int sourceY);
+                           const RasterTarget& source, int sourceX, int sourceY, bool beyond);
+// A bitmap's pixels, settled, for a read without a context.
+RasterTarget gdiReadableBitmap(int bitmap);
 // The pixels a call reads through `dc` (a copy's source), settled.
 RasterTarget gdiReadableTarget(const GdiDeviceContext& dc);
 

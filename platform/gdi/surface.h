@@ -31,6 +31,12 @@ struct GdiPixelMemory {
     void (*release)(uint32_t* pixels);
 };
 
+// Gives a bitmap made over memory from elsewhere new memory of its own size
+// (its old memory released), keeping the bitmap itself: a new picture of
+// the same screen. False, with `memory` left to the caller, for any other
+// bitmap.
+bool gdiReplaceBitmapMemory(HBITMAP bitmap, const GdiPixelMemory& memory);
+
 // The size of a live bitmap, without handing out its pixels; false (and 0 x
 // 0) for a stale or foreign handle.
 bool gdiBitmapSize(HBITMAP bitmap, int* width, int* height);

@@ -75,11 +75,15 @@ class DialogControlStyle : public QProxyStyle {
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_ScrollBarSliderMin && widget != nullptr) {
-            auto* bar = qobject_cast<const QScrollBar*>(widget);
-            if (bar != nullptr) {
-                return bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
-            }
+        // As in Windows: the arrow buttons are SM_CXHSCROLL wide, and a bar
+        // without a page size (the only kind the layer has) shows a square
+        // thumb SM_CXHTHUMB long, whatever the bar's own size.
+        if (metric == PM_ScrollBarSliderMin || metric == PM_ScrollBarExtent) {
+            qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+            return std::max(
+                1, toLogical(GetSystemMetrics(metric == PM_ScrollBarSliderMin ? SM_CXHTHUMB
+                                                                              : SM_CXHSCROLL),
+                             ratio));
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -4,12 +4,14 @@
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_presenter.h"
+#include "platform/qt/x11_frame.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/presented_controls.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <map>
 
@@ -22,9 +24,21 @@ DialogWindow* dialogOf(HWND window) {
     return found != dialogs.end() ? found->second : nullptr;
 }
 
+// A dialog with an owner stays above it, as on Windows; one without is a
+// window of its own.
 void dialogReady(HWND dialog) {
-    if (DialogWindow* window = dialogOf(dialog)) {
-        window->build();
+    DialogWindow* window = dialogOf(dialog);
+    if (window == nullptr) {
+        return;
+    }
+    window->build();
+    HWND owner = presentedDialogOwner(dialog);
+    QWidget* ownerWidget = dialogOf(owner);
+    if (ownerWidget == nullptr && owner != nullptr) {
+        ownerWidget = topLevelWidgetOf(owner);
+    }
+    if (ownerWidget != nullptr && ownerWidget->windowHandle() != nullptr) {
+        window->windowHandle()->setTransientParent(ownerWidget->windowHandle());
     }
 }
 
@@ -101,6 +115,11 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
         box->button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
         box->setDefaultButton((type & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
     }
+    if (parent == nullptr) {
+        // Without an owner a window of its own, as the dialogs.
+        box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    }
     box->setFont(dialogFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::NonModal);
@@ -108,6 +127,8 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
         userMessageBoxClosed(serial, boxAnswer(box->standardButton(box->clickedButton()), type));
     });
     box->show();
+    // After Qt's own hints, which it gives at the showing of a dialog.
+    askForDialogFrame(box);
 }
 
 } // namespace

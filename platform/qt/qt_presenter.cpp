@@ -4,6 +4,7 @@
 
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/top_level_window.h"
@@ -253,9 +254,8 @@ void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
 
 void activateMenuBar(HWND handle) {
     TopLevelWindow* window = windowOf(handle);
-    if (window != nullptr && window->menuBar() != nullptr &&
-        !window->menuBar()->actions().isEmpty()) {
-        window->menuBar()->setActiveAction(window->menuBar()->actions().first());
+    if (window != nullptr && window->menuBar() != nullptr) {
+        selectMenuBar(window->menuBar());
     }
 }
 

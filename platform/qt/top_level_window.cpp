@@ -4,6 +4,7 @@
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/x11_connection.h"
@@ -249,6 +250,24 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     placing_ = false;
 }
 
+void TopLevelWindow::limitSizes(const NonClientInsets& frame) {
+    POINT minimum{};
+    POINT maximum{};
+    // A window the user cannot size has its fixed size (placeClient).
+    if (!resizable_ || !presentedTrackingSizes(window_, &minimum, &maximum)) {
+        return;
+    }
+    qreal ratio = ratioOf(this);
+    auto inside = [&](const POINT& outer) {
+        return QSize(std::max(toLogical(outer.x - frame.left - frame.right, ratio), 1),
+                     std::max(toLogical(outer.y - frame.top - frame.bottom, ratio), 1));
+    };
+    placing_ = true;
+    setMinimumSize(inside(minimum));
+    setMaximumSize(inside(maximum));
+    placing_ = false;
+}
+
 // The frame the record has around its client area, the menu bar left out.
 NonClientInsets TopLevelWindow::recordFrame(const PresentedWindow& record) const {
     int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
@@ -263,6 +282,7 @@ void TopLevelWindow::applyRecordPlacement() {
         return;
     }
     requestedOuter_ = record.outer;
+    limitSizes(recordFrame(record));
     placeClient(record.outer, recordFrame(record));
 }
 
@@ -295,6 +315,7 @@ bool TopLevelWindow::correctedToRealFrame() {
     }
     if (resizable_) {
         userSetFrameMetrics(real, currentMenuBarHeight());
+        limitSizes(real);
         placeClient(requestedOuter_, real);
         return true;
     }
@@ -342,6 +363,7 @@ void TopLevelWindow::refreshMenuBar() {
     }
     if (menuBar_ == nullptr) {
         menuBar_ = new QMenuBar(this);
+        useWindowsMenuKeys(menuBar_);
         layout()->setMenuBar(menuBar_);
     }
     fillMenuBar(menuBar_, window_, record.menuBar);

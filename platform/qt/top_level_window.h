@@ -70,6 +70,9 @@ class TopLevelWindow : public QWidget {
     // put it, so that its rectangle never drifts from run to run.
     bool correctedToRealFrame();
     void placeClient(const RECT& outer, const NonClientInsets& frame);
+    // Tells the window manager the sizes the window is kept within (the
+    // frame's own share taken off), so that the user's sizing stops there.
+    void limitSizes(const NonClientInsets& frame);
     NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;

@@ -1,6 +1,7 @@
 #include "platform/user/presented_controls.h"
 #include "platform/gdi/surface.h"
 #include "platform/user/control_store.h"
+#include "platform/user/dialog_store.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/ui_text.h"
 
@@ -82,6 +83,11 @@ bool presentedIsDialog(HWND window) {
 
 std::vector<HWND> presentedControlsOf(HWND dialog) {
     return childWindowsOf(dialog);
+}
+
+HWND presentedDialogOwner(HWND dialog) {
+    const UserDialog* record = findDialog(dialog);
+    return record != nullptr && IsWindow(record->owner) ? record->owner : nullptr;
 }
 
 bool presentedControl(HWND handle, PresentedControl* out) {

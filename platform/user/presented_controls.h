@@ -67,5 +67,8 @@ struct PresentedControl {
 bool presentedIsDialog(HWND window);
 // The dialog's controls in template order.
 std::vector<HWND> presentedControlsOf(HWND dialog);
+// The window that owns the dialog (given to DialogBoxParamA), or nullptr for
+// a dialog without an owner; known once the dialog is ready.
+HWND presentedDialogOwner(HWND dialog);
 // False for a stale handle or a window that is no control.
 bool presentedControl(HWND control, PresentedControl* out);

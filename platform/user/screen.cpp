@@ -59,6 +59,14 @@ bool userSetScreen(int width, int height, const uint32_t* pixels) {
 }
 
 bool userSetScreenMemory(int width, int height, const GdiPixelMemory& memory) {
+    int currentWidth = 0, currentHeight = 0;
+    // The same screen keeps its bitmap, so that bitmaps filled out of it stay
+    // tied to it; a bitmap of its own memory (the default black screen) is
+    // replaced like one of another size.
+    if (gdiBitmapSize(screenBitmap, &currentWidth, &currentHeight) && currentWidth == width &&
+        currentHeight == height && gdiReplaceBitmapMemory(screenBitmap, memory)) {
+        return true;
+    }
     HBITMAP target = nullptr;
     if (width >= 1 && height >= 1 && width <= maxScreenExtent && height <= maxScreenExtent) {
         target = gdiCreateBitmapOver(memory, width, height);

@@ -132,6 +132,15 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:
         return defaultTextMessage(handle, message, wParam, lParam);
+    case WM_WINDOWPOSCHANGING:
+        // As in Windows: the new size is kept within the tracking sizes.
+        if (lParam != 0) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            if (!(position->flags & SWP_NOSIZE)) {
+                keepWithinTrackingSizes(handle, position->cx, position->cy);
+            }
+        }
+        return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +98,34 @@ TEST_F(QtDialog, ScrollBarReportsItsArrowAndKeepsTheRecordsThumb) {
     EXPECT_EQ(bar->value(), 20); // the program did not move it
     SetScrollPos(barWindow, SB_CTL, 21, TRUE);
     EXPECT_EQ(bar->value(), 21);
+}
+
+// As in Windows: a bar set up with a range alone has no page size, and its
+// thumb is SM_CXHTHUMB long (17 pixels here, at 96 dots per inch) between
+// arrows SM_CXHSCROLL wide, whatever the bar's size and range.
+TEST_F(QtDialog, ABarWithoutAPageSizeHasASquareThumb) {
+    HWND barWindow = item(106);
+    auto* bar = qobject_cast<QScrollBar*>(at(2 * 60 + 5, 2 * 30 + 5));
+    ASSERT_NE(bar, nullptr);
+    for (int maximum : {5, 50, 300}) {
+        SetScrollRange(barWindow, SB_CTL, 0, maximum, TRUE);
+        SetScrollPos(barWindow, SB_CTL, 0, TRUE);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        option.subControls = QStyle::SC_All;
+        QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                   QStyle::SC_ScrollBarSlider, bar);
+        QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                   QStyle::SC_ScrollBarSubLine, bar);
+        EXPECT_EQ(thumb.width(), 17) << "range 0 to " << maximum;
+        EXPECT_EQ(arrow.width(), 17) << "range 0 to " << maximum;
+        EXPECT_EQ(thumb.left(), arrow.right() + 1) << "range 0 to " << maximum;
+    }
 }
 
 TEST_F(QtDialog, KeysGoToTheLayerAndTheFocusShowsWhereTheLayerHasIt) {
