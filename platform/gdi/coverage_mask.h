@@ -11,6 +11,7 @@
 // and one summary word.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -64,52 +65,65 @@ class CoverageMask {
         return true;
     }
 
-    // The runs come from the edges of the clear bits, where a run starts or
-    // ends: few a span (mostly one run, or none), so that the loop over the
-    // words has no branch that depends on the pixels.
+    // Only the words the summary does not know as whole are looked at; the
+    // runs come from the edges of their clear bits, where a run starts or
+    // ends, few a span (mostly one run, or none). A run still open at the
+    // end of a word goes on into the next one unless that word is whole.
     template <typename Write>
     [[gnu::noinline]] void claimUncovered(int64_t first, int64_t end, Write write) {
         const int64_t firstWord = first >> 6;
         const int64_t lastWord = (end - 1) >> 6;
+        const uint64_t firstBits = ~uint64_t{0} << (first & 63);
+        const uint64_t lastBits = ~uint64_t{0} >> (63 - ((end - 1) & 63));
         int64_t runFrom = 0;
         bool open = false;
-        uint64_t before = 0; // whether the pixel before the word was clear, in bit 0
-        int64_t summary = firstWord >> 6;
-        uint64_t fullBits = 0; // words of `summary` made whole here
-        for (int64_t w = firstWord; w <= lastWord; ++w) {
-            uint64_t bits = ~uint64_t{0};
-            if (w == firstWord) {
-                bits &= ~uint64_t{0} << (first & 63);
+        int64_t previous = firstWord - 1; // the last word looked at
+        for (int64_t summary = firstWord >> 6; summary <= lastWord >> 6; ++summary) {
+            uint64_t inRange = ~uint64_t{0};
+            if (summary == firstWord >> 6) {
+                inRange &= ~uint64_t{0} << (firstWord & 63);
             }
-            if (w == lastWord) {
-                bits &= ~uint64_t{0} >> (63 - ((end - 1) & 63));
+            if (summary == lastWord >> 6) {
+                inRange &= ~uint64_t{0} >> (63 - (lastWord & 63));
             }
-            const uint64_t old = words_[w];
-            const uint64_t clear = bits & ~old;
-            const uint64_t now = old | bits;
-            words_[w] = now;
-            if ((w >> 6) != summary) {
-                full_[summary] |= fullBits;
-                summary = w >> 6;
-                fullBits = 0;
-            }
-            fullBits |= uint64_t{now == ~uint64_t{0}} << (w & 63);
-            uint64_t edges = clear ^ ((clear << 1) | before);
-            before = clear >> 63;
-            while (edges != 0) {
-                const int64_t at = (w << 6) + std::countr_zero(edges);
-                if (open) {
-                    write(runFrom, at);
-                } else {
-                    runFrom = at;
+            uint64_t todo = inRange & ~full_[summary];
+            uint64_t madeWhole = 0;
+            while (todo != 0) {
+                const int64_t w = (summary << 6) + std::countr_zero(todo);
+                todo &= todo - 1;
+                if (open && w != previous + 1) {
+                    write(runFrom, (previous + 1) << 6);
+                    open = false;
                 }
-                open = !open;
-                edges &= edges - 1;
+                uint64_t bits = ~uint64_t{0};
+                if (w == firstWord) {
+                    bits &= firstBits;
+                }
+                if (w == lastWord) {
+                    bits &= lastBits;
+                }
+                const uint64_t old = words_[w];
+                const uint64_t clear = bits & ~old;
+                const uint64_t now = old | bits;
+                words_[w] = now;
+                madeWhole |= uint64_t{now == ~uint64_t{0}} << (w & 63);
+                uint64_t edges = clear ^ ((clear << 1) | uint64_t{open});
+                while (edges != 0) {
+                    const int64_t at = (w << 6) + std::countr_zero(edges);
+                    if (open) {
+                        write(runFrom, at);
+                    } else {
+                        runFrom = at;
+                    }
+                    open = !open;
+                    edges &= edges - 1;
+                }
+                previous = w;
             }
+            full_[summary] |= madeWhole;
         }
-        full_[summary] |= fullBits;
         if (open) {
-            write(runFrom, end);
+            write(runFrom, std::min(end, (previous + 1) << 6));
         }
     }
 

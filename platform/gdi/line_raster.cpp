@@ -12,9 +12,11 @@ namespace {
 // start; at step k its minor coordinate is
 //     minor0 + floor((length - 1 + 2 * delta * k) / (2 * length)),
 // the exact crossing delta * k / length rounded half down.
+// Pixels are drawn where the major coordinate lies in [majorLow,
+// majorLimit) and the minor one in [minorLow, minorLimit).
 struct LineAxes {
-    int64_t major0, majorSign, majorLimit, majorStride;
-    int64_t minor0, minorLimit, minorStride;
+    int64_t major0, majorSign, majorLow, majorLimit, majorStride;
+    int64_t minor0, minorLow, minorLimit, minorStride;
     int64_t delta, length;
 };
 
@@ -45,23 +47,24 @@ void lowerLast(int64_t& kLast, __int128 bound) {
 }
 
 // Narrows [kFirst, kLast] to the steps whose major coordinate lies in
-// [0, majorLimit).
+// [majorLow, majorLimit).
 void clipMajor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     if (l.majorSign > 0) {
-        kFirst = std::max<int64_t>(kFirst, -l.major0);
+        kFirst = std::max<int64_t>(kFirst, l.majorLow - l.major0);
         kLast = std::min<int64_t>(kLast, l.majorLimit - 1 - l.major0);
     } else {
         kFirst = std::max<int64_t>(kFirst, l.major0 - (l.majorLimit - 1));
-        kLast = std::min<int64_t>(kLast, l.major0);
+        kLast = std::min<int64_t>(kLast, l.major0 - l.majorLow);
     }
 }
 
 // Narrows [kFirst, kLast] to the steps whose minor coordinate lies in
-// [0, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length the
-// conditions are a + b * k >= -minor0 * d and a + b * k < (minorLimit - minor0) * d.
+// [minorLow, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length
+// the conditions are a + b * k >= (minorLow - minor0) * d and
+// a + b * k < (minorLimit - minor0) * d.
 void clipMinor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     __int128 a = l.length - 1, b = 2 * __int128(l.delta), d = 2 * __int128(l.length);
-    __int128 low = -__int128(l.minor0) * d;
+    __int128 low = (__int128(l.minorLow) - l.minor0) * d;
     __int128 high = (__int128(l.minorLimit) - l.minor0) * d;
     if (b == 0) {
         if (a < low || a >= high)
@@ -155,41 +158,12 @@ struct UncoveredPixels {
     void finish() const {}
 };
 
-// A shallow line comes as long runs of neighbouring pixels of a row, one
-// step after another: each run is looked at as a whole, most often found
-// covered at one look, instead of a pixel at a time.
-struct UncoveredRuns {
-    MaskedOutput out;
-    uint32_t pixel;
-    int64_t low = 0;
-    int64_t high = 0; // the run [low, high) gathered so far
-    [[gnu::always_inline]] void operator()(int64_t at) {
-        if (at == high) {
-            ++high;
-        } else if (at == low - 1) {
-            --low;
-        } else {
-            finish();
-            low = at;
-            high = at + 1;
-        }
-    }
-    void finish() {
-        const MaskedOutput& o = out;
-        const uint32_t value = pixel;
-        o.mask->claimRange(low, high, [&o, value](int64_t a, int64_t b) {
-            for (int64_t i = a; i < b; ++i)
-                *o.at(i) = value;
-        });
-        low = high = 0;
-    }
-};
-
 // Both ends are clipped before any step is taken, so the cost follows the
 // pixels inside the bitmap, not the length of the line.
-template <typename Pixels, typename RowPixels = Pixels>
-void rasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                const Pixels& out, const RowPixels& alongRows) {
+// Rows [rowFirst, rowEnd) of the bitmap alone.
+template <typename Pixels>
+void rasterLine(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, int64_t x0, int64_t y0,
+                int64_t x1, int64_t y1, const Pixels& out) {
     x0 += t.originX;
     x1 += t.originX;
     y0 += t.originY;
@@ -200,25 +174,25 @@ void rasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64
     int64_t ady = dy < 0 ? -dy : dy;
     if (adx == 0 && ady == 0)
         return;
-    // Runs of at least four pixels a row on the whole.
-    if (adx >= 4 * ady)
-        drawClipped(alongRows,
-                    LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx});
-    else if (adx >= ady)
-        drawClipped(out, LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx});
+    rowFirst = std::max<int64_t>(rowFirst, 0);
+    rowEnd = std::min(rowEnd, t.height);
+    if (adx >= ady)
+        drawClipped(out, LineAxes{x0, dx > 0 ? 1 : -1, 0, t.width, 1, y0, rowFirst, rowEnd, t.width,
+                                  dy, adx});
     else
-        drawClipped(out, LineAxes{y0, dy > 0 ? 1 : -1, t.height, t.width, x0, t.width, 1, dx, ady});
+        drawClipped(out, LineAxes{y0, dy > 0 ? 1 : -1, rowFirst, rowEnd, t.width, x0, 0, t.width, 1,
+                                  dx, ady});
 }
 
 } // namespace
 
 void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                    uint32_t pixel) {
-    const AllPixels out{t.pixels, pixel};
-    rasterLine(t, x0, y0, x1, y1, out, out);
+    rasterLine(t, 0, t.height, x0, y0, x1, y1, AllPixels{t.pixels, pixel});
 }
 
-void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t x0, int64_t y0,
-                            int64_t x1, int64_t y1, uint32_t pixel) {
-    rasterLine(t, x0, y0, x1, y1, UncoveredPixels{out, pixel}, UncoveredRuns{out, pixel});
+void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
+                            int64_t rowEnd, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                            uint32_t pixel) {
+    rasterLine(t, rowFirst, rowEnd, x0, y0, x1, y1, UncoveredPixels{out, pixel});
 }

@@ -85,11 +85,19 @@ void drawCall(const RasterTarget& t, const RecordedCall& c) {
     }
 }
 
-// Whether the box around the points (clipped to the bitmap) is covered
-// already, so that a call drawing inside it has nothing left to write: a
+// The rows of the box around the points (clipped to the bitmap) that are
+// not covered yet, from the first to the last of them, as [first, end):
+// empty when a call drawing inside the box has nothing left to write. A
 // fill stays left of its greatest x and above its greatest y (`reach` 0), a
-// line reaches them (`reach` 1).
-bool boxCovered(const RasterTarget& t, const POINT* p, int count, int reach) {
+// line reaches them (`reach` 1). Rows outside that range are covered across
+// the whole box, so that the call's pixels there are all written already.
+struct RowRange {
+    int64_t first = 0;
+    int64_t end = 0;
+    bool empty() const { return first >= end; }
+};
+
+RowRange uncoveredRows(const RasterTarget& t, const POINT* p, int count, int reach) {
     int64_t left = t.width, top = t.height, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
         left = std::min<int64_t>(left, p[i].x);
@@ -101,22 +109,44 @@ bool boxCovered(const RasterTarget& t, const POINT* p, int count, int reach) {
     top = std::max<int64_t>(top, 0);
     right = std::min(right, t.width);
     bottom = std::min(bottom, t.height);
-    for (int64_t row = top; row < bottom; ++row) {
-        if (left < right && !mask.covered(row * t.width + left, row * t.width + right)) {
-            return false;
-        }
+    if (left >= right) {
+        return RowRange{};
     }
-    return true;
+    auto rowCovered = [&](int64_t row) {
+        return mask.covered(row * t.width + left, row * t.width + right);
+    };
+    while (top < bottom && rowCovered(top)) {
+        ++top;
+    }
+    while (bottom > top && rowCovered(bottom - 1)) {
+        --bottom;
+    }
+    return RowRange{top, bottom};
+}
+
+bool boxCovered(const RasterTarget& t, const POINT* p, int count, int reach) {
+    return uncoveredRows(t, p, count, reach).empty();
+}
+
+void drawLineUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* ends,
+                       uint32_t pixel) {
+    const RowRange rows = uncoveredRows(t, ends, 2, 1);
+    if (!rows.empty()) {
+        gdiRasterLineUncovered(t, out, rows.first, rows.end, ends[0].x, ends[0].y, ends[1].x,
+                               ends[1].y, pixel);
+    }
 }
 
 void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const RecordedCall& c) {
     switch (c.kind) {
-    case CallKind::Fill:
-        if (!boxCovered(t, pointsOf(c), c.pointCount, 0)) {
-            gdiFillUncovered(t, out, pointsOf(c), counts + c.firstCount, c.contourCount, c.fillMode,
-                             c.pixel);
+    case CallKind::Fill: {
+        const RowRange rows = uncoveredRows(t, pointsOf(c), c.pointCount, 0);
+        if (!rows.empty()) {
+            gdiFillUncovered(t, out, rows.first, rows.end, pointsOf(c), counts + c.firstCount,
+                             c.contourCount, c.fillMode, c.pixel);
         }
         break;
+    }
     case CallKind::Outline: {
         const POINT* p = pointsOf(c);
         if (boxCovered(t, p, c.pointCount, 1)) {
@@ -124,17 +154,12 @@ void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const Rec
         }
         for (int k = 0; k < c.pointCount; ++k) {
             const POINT side[2] = {p[k], p[k + 1 < c.pointCount ? k + 1 : 0]};
-            if (!boxCovered(t, side, 2, 1)) {
-                gdiRasterLineUncovered(t, out, side[0].x, side[0].y, side[1].x, side[1].y, c.pixel);
-            }
+            drawLineUncovered(t, out, side, c.pixel);
         }
         break;
     }
     case CallKind::Line:
-        if (!boxCovered(t, pointsOf(c), 2, 1)) {
-            gdiRasterLineUncovered(t, out, pointsOf(c)[0].x, pointsOf(c)[0].y, pointsOf(c)[1].x,
-                                   pointsOf(c)[1].y, c.pixel);
-        }
+        drawLineUncovered(t, out, pointsOf(c), c.pixel);
         break;
     case CallKind::Copy:
         gdiCopyBlockUncovered(t, out, c.x, c.y, c.width, c.height, targetOfBitmap(c.source),

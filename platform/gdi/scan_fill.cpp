@@ -54,9 +54,10 @@ struct ActiveEdge {
     }
 };
 
-// Adds the edge a -> b when it meets a row of the bitmap; horizontal edges
-// meet none.
-void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& count) {
+// Adds the edge a -> b when it meets a row of [rowFirst, rowEnd), rows of the
+// bitmap; horizontal edges meet none.
+void addEdge(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, POINT a, POINT b,
+             FillEdge* edges, int& count) {
     int64_t ax = a.x + t.originX, ay = a.y + t.originY;
     int64_t bx = b.x + t.originX, by = b.y + t.originY;
     if (ay == by)
@@ -67,8 +68,8 @@ void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& coun
         std::swap(ay, by);
         winding = -1;
     }
-    int64_t first = std::max<int64_t>(ay, 0);
-    int64_t end = std::min<int64_t>(by, t.height);
+    int64_t first = std::max<int64_t>(ay, rowFirst);
+    int64_t end = std::min<int64_t>(by, rowEnd);
     if (first >= end)
         return;
     edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding};
@@ -81,14 +82,14 @@ int countEdges(const INT* counts, int contours) {
     return int(std::min<int64_t>(total, INT32_MAX));
 }
 
-int collectEdges(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
-                 FillEdge* edges) {
+int collectEdges(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
+                 const INT* counts, int contours, FillEdge* edges) {
     int count = 0;
     const POINT* contour = points;
     for (int c = 0; c < contours; ++c) {
         int n = counts[c] > 0 ? counts[c] : 0;
         for (int k = 0; k < n; ++k)
-            addEdge(t, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
+            addEdge(t, rowFirst, rowEnd, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
         contour += n;
     }
     return count;
@@ -275,9 +276,10 @@ void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int e
     }
 }
 
+// The fill of rows [rowFirst, rowEnd) alone (clipped to the bitmap).
 template <typename Spans>
-bool fillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
-                  int mode, const Spans& pixel) {
+bool fillContours(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
+                  const INT* counts, int contours, int mode, const Spans& pixel) {
     int maxEdges = countEdges(counts, contours);
     if (maxEdges == 0)
         return true;
@@ -295,7 +297,8 @@ bool fillContours(const RasterTarget& t, const POINT* points, const INT* counts,
         edges = heapEdges.get();
         active = heapActive.get();
     }
-    int edgeCount = collectEdges(t, points, counts, contours, edges);
+    int edgeCount = collectEdges(t, std::max<int64_t>(rowFirst, 0), std::min(rowEnd, t.height),
+                                 points, counts, contours, edges);
     if (edgeCount == 0)
         return true;
     if (mode == WINDING)
@@ -309,10 +312,13 @@ bool fillContours(const RasterTarget& t, const POINT* points, const INT* counts,
 
 bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
                      int mode, uint32_t pixel) {
-    return fillContours(t, points, counts, contours, mode, AllPixels{t.pixels, t.width, pixel});
+    return fillContours(t, 0, t.height, points, counts, contours, mode,
+                        AllPixels{t.pixels, t.width, pixel});
 }
 
-bool gdiFillUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* points,
-                      const INT* counts, int contours, int mode, uint32_t pixel) {
-    return fillContours(t, points, counts, contours, mode, UncoveredPixels{out, pixel});
+bool gdiFillUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
+                      int64_t rowEnd, const POINT* points, const INT* counts, int contours,
+                      int mode, uint32_t pixel) {
+    return fillContours(t, rowFirst, rowEnd, points, counts, contours, mode,
+                        UncoveredPixels{out, pixel});
 }
