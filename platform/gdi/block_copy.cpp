@@ -61,12 +61,14 @@ void gdiCopyBlockUncovered(const RasterTarget& d, const MaskedOutput& out, int64
     if (!gdiClipBlock(d, x, y, width, height, s, sourceX, sourceY, block))
         return;
     const int64_t firstRow = block.to / d.width;
+    const int64_t firstColumn = block.to % d.width;
     for (int64_t r = 0; r < block.rows; ++r) {
-        const int64_t to = block.to + r * d.width;
         const uint32_t* from = s.pixels + block.from + r * s.width;
         const int64_t row = firstRow + r;
-        out.mask->claimRange(to, to + block.columns, [&](int64_t a, int64_t b) {
-            std::memcpy(out.at(a, row), from + (a - to), size_t(b - a) * sizeof(uint32_t));
-        });
+        out.mask->claimSpan(row, firstColumn, firstColumn + block.columns,
+                            [&](int64_t a, int64_t b) {
+                                std::memcpy(out.at(row, a), from + (a - firstColumn),
+                                            size_t(b - a) * sizeof(uint32_t));
+                            });
     }
 }

@@ -11,12 +11,12 @@ namespace {
 // Along the major axis the line takes steps k = 0 .. length - 1 from its
 // start; at step k its minor coordinate is
 //     minor0 + floor((length - 1 + 2 * delta * k) / (2 * length)),
-// the exact crossing delta * k / length rounded half down.
-// Pixels are drawn where the major coordinate lies in [majorLow,
-// majorLimit) and the minor one in [minorLow, minorLimit).
+// the exact crossing delta * k / length rounded half down. Pixel (major,
+// minor) lies at major * majorStride + minor * minorStride of what the line
+// is walked in.
 struct LineAxes {
-    int64_t major0, majorSign, majorLow, majorLimit, majorStride;
-    int64_t minor0, minorLow, minorLimit, minorStride;
+    int64_t major0, majorSign, majorLimit, majorStride;
+    int64_t minor0, minorLimit, minorStride;
     int64_t delta, length;
 };
 
@@ -47,24 +47,24 @@ void lowerLast(int64_t& kLast, __int128 bound) {
 }
 
 // Narrows [kFirst, kLast] to the steps whose major coordinate lies in
-// [majorLow, majorLimit).
+// [0, majorLimit).
 void clipMajor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     if (l.majorSign > 0) {
-        kFirst = std::max<int64_t>(kFirst, l.majorLow - l.major0);
+        kFirst = std::max<int64_t>(kFirst, -l.major0);
         kLast = std::min<int64_t>(kLast, l.majorLimit - 1 - l.major0);
     } else {
         kFirst = std::max<int64_t>(kFirst, l.major0 - (l.majorLimit - 1));
-        kLast = std::min<int64_t>(kLast, l.major0 - l.majorLow);
+        kLast = std::min<int64_t>(kLast, l.major0);
     }
 }
 
 // Narrows [kFirst, kLast] to the steps whose minor coordinate lies in
-// [minorLow, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length
-// the conditions are a + b * k >= (minorLow - minor0) * d and
-// a + b * k < (minorLimit - minor0) * d.
+// [0, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length the
+// conditions are a + b * k >= -minor0 * d and a + b * k < (minorLimit -
+// minor0) * d.
 void clipMinor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     __int128 a = l.length - 1, b = 2 * __int128(l.delta), d = 2 * __int128(l.length);
-    __int128 low = (__int128(l.minorLow) - l.minor0) * d;
+    __int128 low = -__int128(l.minor0) * d;
     __int128 high = (__int128(l.minorLimit) - l.minor0) * d;
     if (b == 0) {
         if (a < low || a >= high)
@@ -125,45 +125,90 @@ template <typename Pixels> void walk(Pixels out, const LineAxes& l, int64_t kFir
     const int64_t rest[3] = {at0, at1, at2};
     for (int j = 0; k + j <= kLast; ++j)
         out(rest[j]);
-    out.finish();
 }
 
-template <typename Pixels> void drawClipped(const Pixels& out, const LineAxes& l) {
-    int64_t kFirst = 0;
-    int64_t kLast = l.length - 1;
+// The steps of [kFirst, kLast] that lie inside the bitmap, or none.
+bool clipSteps(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
+    kFirst = 0;
+    kLast = l.length - 1;
     clipMajor(l, kFirst, kLast);
     if (kFirst <= kLast)
         clipMinor(l, kFirst, kLast);
-    if (kFirst <= kLast)
-        walk(out, l, kFirst, kLast);
+    return kFirst <= kLast;
 }
 
-// Every pixel of the line, or (`Uncovered`) only those a coverage mask has
-// not given a colour yet, which it then has.
+// Every pixel of the line.
 struct AllPixels {
     uint32_t* pixels;
     uint32_t pixel;
     void operator()(int64_t at) const { pixels[at] = pixel; }
-    void finish() const {}
 };
 
-struct UncoveredPixels {
-    MaskedOutput out;
-    uint32_t pixel;
-    // Inlined into the walk, so that nothing of it goes through memory.
-    [[gnu::always_inline]] void operator()(int64_t at) const {
-        if (out.mask->claim(at))
-            *out.at(at) = pixel;
+// Only the pixels a coverage mask has not given a colour yet, which then
+// have it, walked in the mask's bits (rows 2^rowShift apart). The steps go
+// in pieces of 64: a piece whose pixels all lie in whole words of the mask
+// (a look at two to four summary words) is passed over at once, as it is in
+// the rows of a frame that nearer drawing has covered; the others are
+// looked at a pixel at a time. Either way a piece ends with its minor
+// coordinate known exactly, so the next starts where the line is.
+void walkUncovered(const MaskedOutput& out, uint32_t pixel, const LineAxes& l, bool alongRows,
+                   int64_t kFirst, int64_t kLast) {
+    CoverageMask& mask = *out.mask;
+    const int64_t a = l.length - 1, b = 2 * l.delta, d = 2 * l.length;
+    RationalStep minor;
+    minor.start(a, b, d, kFirst);
+    int64_t q = minor.quotient, r = minor.remainder;
+    const int64_t sq = minor.stepQuotient, sr = minor.stepRemainder;
+    int64_t q63, r63; // 63 steps: 63 b = q63 d + r63
+    minor.valueAt(0, b, 63, q63, r63);
+    const int64_t step = l.majorSign * l.majorStride + sq * l.minorStride; // without a carry
+    for (int64_t k = kFirst; k <= kLast;) {
+        const int64_t n = std::min<int64_t>(64, kLast - k + 1);
+        int64_t qLast, rLast; // at the piece's last step
+        if (n == 64) {
+            rLast = r + r63;
+            const int64_t carry = rLast >= d;
+            qLast = q + q63 + carry;
+            rLast -= d & -carry;
+        } else {
+            minor.valueAt(a, b, k + n - 1, qLast, rLast);
+        }
+        const int64_t majorFirst = l.major0 + l.majorSign * k;
+        const int64_t majorLast = majorFirst + l.majorSign * (n - 1);
+        const int64_t majorLow = std::min(majorFirst, majorLast);
+        const int64_t majorHigh = std::max(majorFirst, majorLast);
+        const int64_t minorLow = l.minor0 + std::min(q, qLast);
+        const int64_t minorHigh = l.minor0 + std::max(q, qLast);
+        const bool whole = alongRows ? mask.wholeBlock(minorLow, minorHigh, majorLow, majorHigh)
+                                     : mask.wholeBlock(majorLow, majorHigh, minorLow, minorHigh);
+        if (!whole) {
+            int64_t at = majorFirst * l.majorStride + (l.minor0 + q) * l.minorStride;
+            int64_t rest = r;
+            for (int64_t i = 0; i < n; ++i) {
+                if (mask.claim(at))
+                    *out.atBit(at) = pixel;
+                rest += sr;
+                const int64_t carry = rest >= d;
+                rest -= d & -carry;
+                at += step + (l.minorStride & -carry);
+            }
+        }
+        // On to the next piece's first step, one step past the last.
+        r = rLast + sr;
+        const int64_t carry = r >= d;
+        q = qLast + sq + carry;
+        r -= d & -carry;
+        k += n;
     }
-    void finish() const {}
-};
+}
 
 // Both ends are clipped before any step is taken, so the cost follows the
-// pixels inside the bitmap, not the length of the line.
-// Rows [rowFirst, rowEnd) of the bitmap alone.
-template <typename Pixels>
-void rasterLine(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, int64_t x0, int64_t y0,
-                int64_t x1, int64_t y1, const Pixels& out) {
+// pixels inside the bitmap, not the length of the line. The major axis is
+// x for a line at most as steep as the diagonal, else y; `rowStride` is how
+// far apart rows lie in what `draw` walks.
+template <typename Draw>
+void rasterLine(const RasterTarget& t, int64_t rowStride, int64_t x0, int64_t y0, int64_t x1,
+                int64_t y1, const Draw& draw) {
     x0 += t.originX;
     x1 += t.originX;
     y0 += t.originY;
@@ -174,25 +219,29 @@ void rasterLine(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, int64_t
     int64_t ady = dy < 0 ? -dy : dy;
     if (adx == 0 && ady == 0)
         return;
-    rowFirst = std::max<int64_t>(rowFirst, 0);
-    rowEnd = std::min(rowEnd, t.height);
-    if (adx >= ady)
-        drawClipped(out, LineAxes{x0, dx > 0 ? 1 : -1, 0, t.width, 1, y0, rowFirst, rowEnd, t.width,
-                                  dy, adx});
-    else
-        drawClipped(out, LineAxes{y0, dy > 0 ? 1 : -1, rowFirst, rowEnd, t.width, x0, 0, t.width, 1,
-                                  dx, ady});
+    const bool alongRows = adx >= ady;
+    const LineAxes l =
+        alongRows ? LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, rowStride, dy, adx}
+                  : LineAxes{y0, dy > 0 ? 1 : -1, t.height, rowStride, x0, t.width, 1, dx, ady};
+    int64_t kFirst, kLast;
+    if (clipSteps(l, kFirst, kLast))
+        draw(l, alongRows, kFirst, kLast);
 }
 
 } // namespace
 
 void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
                    uint32_t pixel) {
-    rasterLine(t, 0, t.height, x0, y0, x1, y1, AllPixels{t.pixels, pixel});
+    rasterLine(t, t.width, x0, y0, x1, y1,
+               [&](const LineAxes& l, bool, int64_t kFirst, int64_t kLast) {
+                   walk(AllPixels{t.pixels, pixel}, l, kFirst, kLast);
+               });
 }
 
-void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
-                            int64_t rowEnd, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                            uint32_t pixel) {
-    rasterLine(t, rowFirst, rowEnd, x0, y0, x1, y1, UncoveredPixels{out, pixel});
+void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t x0, int64_t y0,
+                            int64_t x1, int64_t y1, uint32_t pixel) {
+    rasterLine(t, int64_t{1} << out.mask->rowShift(), x0, y0, x1, y1,
+               [&](const LineAxes& l, bool alongRows, int64_t kFirst, int64_t kLast) {
+                   walkUncovered(out, pixel, l, alongRows, kFirst, kLast);
+               });
 }

@@ -85,64 +85,17 @@ void drawCall(const RasterTarget& t, const RecordedCall& c) {
     }
 }
 
-// The rows of the box around the points (clipped to the bitmap) that are
-// not covered yet, from the first to the last of them, as [first, end):
-// empty when a call drawing inside the box has nothing left to write. A
-// fill stays left of its greatest x and above its greatest y (`reach` 0), a
-// line reaches them (`reach` 1). Rows outside that range are covered across
-// the whole box, so that the call's pixels there are all written already.
-struct RowRange {
-    int64_t first = 0;
-    int64_t end = 0;
-    bool empty() const { return first >= end; }
-};
-
-RowRange uncoveredRows(const RasterTarget& t, const POINT* p, int count, int reach) {
-    int64_t left = t.width, top = t.height, right = 0, bottom = 0;
-    for (int i = 0; i < count; ++i) {
-        left = std::min<int64_t>(left, p[i].x);
-        right = std::max<int64_t>(right, int64_t{p[i].x} + reach);
-        top = std::min<int64_t>(top, p[i].y);
-        bottom = std::max<int64_t>(bottom, int64_t{p[i].y} + reach);
-    }
-    left = std::max<int64_t>(left, 0);
-    top = std::max<int64_t>(top, 0);
-    right = std::min(right, t.width);
-    bottom = std::min(bottom, t.height);
-    if (left >= right) {
-        return RowRange{};
-    }
-    auto rowCovered = [&](int64_t row) {
-        return mask.covered(row * t.width + left, row * t.width + right);
-    };
-    while (top < bottom && rowCovered(top)) {
-        ++top;
-    }
-    while (bottom > top && rowCovered(bottom - 1)) {
-        --bottom;
-    }
-    return RowRange{top, bottom};
-}
-
 void drawLineUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* ends,
                        uint32_t pixel) {
-    const RowRange rows = uncoveredRows(t, ends, 2, 1);
-    if (!rows.empty()) {
-        gdiRasterLineUncovered(t, out, rows.first, rows.end, ends[0].x, ends[0].y, ends[1].x,
-                               ends[1].y, pixel);
-    }
+    gdiRasterLineUncovered(t, out, ends[0].x, ends[0].y, ends[1].x, ends[1].y, pixel);
 }
 
 void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const RecordedCall& c) {
     switch (c.kind) {
-    case CallKind::Fill: {
-        const RowRange rows = uncoveredRows(t, pointsOf(c), c.pointCount, 0);
-        if (!rows.empty()) {
-            gdiFillUncovered(t, out, rows.first, rows.end, pointsOf(c), counts + c.firstCount,
-                             c.contourCount, c.fillMode, c.pixel);
-        }
+    case CallKind::Fill:
+        gdiFillUncovered(t, out, pointsOf(c), counts + c.firstCount, c.contourCount, c.fillMode,
+                         c.pixel);
         break;
-    }
     case CallKind::Outline: {
         const POINT* p = pointsOf(c);
         for (int k = 0; k < c.pointCount; ++k) {
@@ -163,7 +116,8 @@ void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const Rec
 
 // Whether the record is rasterised last call first through the mask.
 bool reversible(const GdiObject& o) {
-    return int64_t{o.width} * o.height >= reverseOrderPixels && callCount > 1;
+    return int64_t{o.width} * o.height >= reverseOrderPixels && callCount > 1 &&
+           CoverageMask::suits(o.width, o.height);
 }
 
 // The recorded calls from the last to the first, and then, for the pixels
@@ -176,17 +130,20 @@ void drawReversed(const MaskedOutput& out, int64_t firstRow, int64_t endRow, int
     const GdiObject& o = gdiObjectAt(recording);
     const RasterTarget t = targetOfBitmap(recording);
     for (int i = callCount - 1; i >= 0; --i) {
+        if (i == 0) {
+            mask.endColumnSummary();
+        }
         drawCallUncovered(t, out, calls[i]);
     }
     for (int64_t row = firstRow; row < endRow; ++row) {
-        mask.claimRange(
-            row * o.width + firstColumn, row * o.width + endColumn, [&](int64_t a, int64_t b) {
-                if (o.blank) {
-                    gdiFillPixels(out.at(a, row), size_t(b - a), 0);
-                } else if (out.out != o.memory) {
-                    std::memcpy(out.at(a, row), o.memory + a, size_t(b - a) * sizeof(uint32_t));
-                }
-            });
+        mask.claimSpan(row, firstColumn, endColumn, [&](int64_t a, int64_t b) {
+            if (o.blank) {
+                gdiFillPixels(out.at(row, a), size_t(b - a), 0);
+            } else if (out.out != o.memory) {
+                std::memcpy(out.at(row, a), o.memory + row * o.width + a,
+                            size_t(b - a) * sizeof(uint32_t));
+            }
+        });
     }
 }
 
@@ -194,8 +151,8 @@ void drawReversed(const MaskedOutput& out, int64_t firstRow, int64_t endRow, int
 void rasteriseRecord() {
     GdiObject& o = gdiObjectAt(recording);
     const int64_t total = int64_t{o.width} * o.height;
-    if (reversible(o) && mask.reset(total)) {
-        drawReversed(MaskedOutput::own(mask, o.memory, o.width), 0, o.height, 0, o.width);
+    if (reversible(o) && mask.reset(o.width, o.height)) {
+        drawReversed(MaskedOutput{&mask, o.memory, o.width, 0}, 0, o.height, 0, o.width);
     } else {
         if (o.blank) {
             gdiFillPixels(o.memory, size_t(total), 0);
@@ -357,7 +314,7 @@ bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int he
     if (!gdiClipBlock(dest, x, y, width, height, from, sourceX, sourceY, block)) {
         return true; // nothing of the source lands in the destination
     }
-    if (!mask.reset(int64_t{o.width} * o.height)) {
+    if (!mask.reset(o.width, o.height)) {
         return false;
     }
     // Only the block is wanted: everything around it counts as written.
@@ -366,16 +323,18 @@ bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int he
     const int64_t endRow = firstRow + block.rows;
     const int64_t endColumn = firstColumn + block.columns;
     auto nothing = [](int64_t, int64_t) {};
-    mask.claimRange(0, firstRow * o.width, nothing);
-    mask.claimRange(endRow * o.width, int64_t{o.height} * o.width, nothing);
-    for (int64_t row = firstRow; row < endRow; ++row) {
-        mask.claimRange(row * o.width, row * o.width + firstColumn, nothing);
-        mask.claimRange(row * o.width + endColumn, (row + 1) * o.width, nothing);
+    for (int64_t row = 0; row < o.height; ++row) {
+        if (row < firstRow || row >= endRow) {
+            mask.claimSpan(row, 0, o.width, nothing);
+        } else {
+            mask.claimSpan(row, 0, firstColumn, nothing);
+            mask.claimSpan(row, endColumn, o.width, nothing);
+        }
     }
-    // Source pixel a of row r lands at block.to + (r - firstRow) * dest width
-    // + (a - r * width - firstColumn).
-    const MaskedOutput out = MaskedOutput::into(mask, dest.pixels, o.width, dest.width - o.width,
-                                                block.to - firstRow * dest.width - firstColumn);
+    // Source pixel (x, r) lands at block.to + (r - firstRow) * dest width +
+    // (x - firstColumn).
+    const MaskedOutput out{&mask, dest.pixels, dest.width,
+                           block.to - firstRow * dest.width - firstColumn};
     drawReversed(out, firstRow, endRow, firstColumn, endColumn);
     return true;
 }

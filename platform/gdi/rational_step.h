@@ -23,6 +23,12 @@ struct RationalStep {
         floorDivide(b, stepQuotient, stepRemainder);
     }
 
+    // The quotient and remainder of (a + b * k) / d for the divisor of the
+    // last start, without changing the step.
+    void valueAt(int64_t a, int64_t b, int64_t k, int64_t& q, int64_t& r) const {
+        floorDivide(__int128(a) + __int128(b) * k, q, r);
+    }
+
     void next() {
         quotient += stepQuotient;
         remainder += stepRemainder;

@@ -52,12 +52,39 @@ struct ActiveEdge {
         x += stepX + carry;
         remainder -= dy & -carry;
     }
+
+    // For movedOn(63) without a division: 63 * stepRemainder = longQuotient
+    // * dy + longRemainder. Set by prepareLongStep, only where needed.
+    int64_t longQuotient;
+    int64_t longRemainder;
+    void prepareLongStep() {
+        longQuotient = 63 * stepRemainder / dy;
+        longRemainder = 63 * stepRemainder % dy;
+    }
+
+    // The edge n rows on (0 <= n <= 63): the n carries of advance() at once.
+    ActiveEdge movedOn(int64_t n) const {
+        ActiveEdge moved = *this;
+        int64_t carries, rest;
+        if (n == 63) {
+            rest = remainder + longRemainder;
+            const int64_t carry = rest >= dy;
+            carries = longQuotient + carry;
+            rest -= dy & -carry;
+        } else {
+            const int64_t sum = remainder + n * stepRemainder;
+            carries = sum / dy;
+            rest = sum - carries * dy;
+        }
+        moved.x = x + n * stepX + carries;
+        moved.remainder = rest;
+        return moved;
+    }
 };
 
-// Adds the edge a -> b when it meets a row of [rowFirst, rowEnd), rows of the
-// bitmap; horizontal edges meet none.
-void addEdge(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, POINT a, POINT b,
-             FillEdge* edges, int& count) {
+// Adds the edge a -> b when it meets a row of the bitmap; horizontal edges
+// meet none.
+void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& count) {
     int64_t ax = a.x + t.originX, ay = a.y + t.originY;
     int64_t bx = b.x + t.originX, by = b.y + t.originY;
     if (ay == by)
@@ -68,8 +95,8 @@ void addEdge(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, POINT a, P
         std::swap(ay, by);
         winding = -1;
     }
-    int64_t first = std::max<int64_t>(ay, rowFirst);
-    int64_t end = std::min<int64_t>(by, rowEnd);
+    int64_t first = std::max<int64_t>(ay, 0);
+    int64_t end = std::min<int64_t>(by, t.height);
     if (first >= end)
         return;
     edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding};
@@ -82,14 +109,14 @@ int countEdges(const INT* counts, int contours) {
     return int(std::min<int64_t>(total, INT32_MAX));
 }
 
-int collectEdges(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
-                 const INT* counts, int contours, FillEdge* edges) {
+int collectEdges(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
+                 FillEdge* edges) {
     int count = 0;
     const POINT* contour = points;
     for (int c = 0; c < contours; ++c) {
         int n = counts[c] > 0 ? counts[c] : 0;
         for (int k = 0; k < n; ++k)
-            addEdge(t, rowFirst, rowEnd, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
+            addEdge(t, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
         contour += n;
     }
     return count;
@@ -127,6 +154,7 @@ void keepSortedByColumn(ActiveEdge* active, int count) {
 // The spans a fill writes: every pixel of them, or (`Uncovered`) only those a
 // coverage mask has not given a colour yet, which it then has.
 struct AllPixels {
+    static constexpr bool masked = false;
     uint32_t* pixels;
     int64_t width;
     uint32_t pixel;
@@ -136,17 +164,71 @@ struct AllPixels {
 };
 
 struct UncoveredPixels {
+    static constexpr bool masked = true;
     MaskedOutput out;
     uint32_t pixel;
     [[gnu::always_inline]] void operator()(int64_t row, int64_t from, int64_t to) const {
         const MaskedOutput& o = out;
         const uint32_t value = pixel;
-        o.mask->claimRange(row * o.width + from, row * o.width + to,
-                           [&o, row, value](int64_t a, int64_t b) {
-                               gdiFillPixels(o.at(a, row), size_t(b - a), value);
-                           });
+        o.mask->claimSpan(row, from, to, [&o, row, value](int64_t a, int64_t b) {
+            gdiFillPixels(o.at(row, a), size_t(b - a), value);
+        });
     }
 };
+
+// Most edges a piece of rows is passed over with (pieceRows); rows crossed
+// by more go row by row.
+constexpr int pieceEdges = 8;
+
+// Whether rows [row, row + n) (1 <= n <= 64) of the fill can be passed
+// over: each edge is straight, so on these rows every span lies between the
+// least and the greatest crossing on the first and the last of them, and
+// where all the words there are whole in the mask (or it lies beyond the
+// bitmap) no pixel is left to write. If so, the edges are moved on to row +
+// n, in column order again.
+bool passOver(const RasterTarget& t, const CoverageMask& mask, int64_t row, int64_t n,
+              ActiveEdge* e, int count) {
+    ActiveEdge last[pieceEdges];
+    int64_t low = INT64_MAX, high = INT64_MIN;
+    for (int i = 0; i < count; ++i) {
+        last[i] = e[i].movedOn(n - 1);
+        low = std::min({low, e[i].x, last[i].x});
+        high = std::max({high, e[i].x, last[i].x});
+    }
+    low = std::max<int64_t>(low, 0);
+    high = std::min(high, t.width);
+    if (low < high && !mask.wholeBlock(row, row + n - 1, low, high - 1))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        e[i] = last[i];
+        e[i].advance();
+    }
+    keepSortedByColumn(e, count);
+    return true;
+}
+
+// Rows [row, stop) of the `count` edges `e` through `fillRows(from, to)`,
+// which fills them and moves the edges on. Through a mask they go in pieces
+// of up to 64 rows, and a piece that passOver finds covered is not filled:
+// in the rows of a frame that nearer drawing has covered, some thirty
+// looks a row become a few a piece.
+template <typename Spans, typename FillRows>
+[[gnu::always_inline]] inline void pieceRows(const RasterTarget& t, const Spans& out, int64_t row,
+                                             int64_t stop, ActiveEdge* e, int count,
+                                             FillRows fillRows) {
+    if constexpr (Spans::masked) {
+        if (count <= pieceEdges) {
+            for (; row < stop;) {
+                const int64_t n = std::min<int64_t>(64, stop - row);
+                if (!passOver(t, *out.out.mask, row, n, e, count))
+                    fillRows(row, row + n);
+                row += n;
+            }
+            return;
+        }
+    }
+    fillRows(row, stop);
+}
 
 template <typename Spans>
 [[gnu::always_inline]] inline void fillSpan(const RasterTarget& t, int64_t row, int64_t from,
@@ -182,14 +264,16 @@ void fillRow(const RasterTarget& t, int64_t row, const ActiveEdge* active, int c
 template <typename Spans>
 void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* pair,
                      const Spans& pixel) {
-    ActiveEdge a = pair[0], b = pair[1];
-    for (; row < stop; ++row) {
-        fillSpan(t, row, std::min(a.x, b.x), std::max(a.x, b.x), pixel);
-        a.advance();
-        b.advance();
-    }
-    pair[0] = a;
-    pair[1] = b;
+    pieceRows(t, pixel, row, stop, pair, 2, [&](int64_t from, int64_t to) {
+        ActiveEdge a = pair[0], b = pair[1];
+        for (int64_t r = from; r < to; ++r) {
+            fillSpan(t, r, std::min(a.x, b.x), std::max(a.x, b.x), pixel);
+            a.advance();
+            b.advance();
+        }
+        pair[0] = a;
+        pair[1] = b;
+    });
     keepSortedByColumn(pair, 2);
 }
 
@@ -199,30 +283,34 @@ void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdg
 template <int Mode, int N, typename Spans>
 void fillRowsOf(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active,
                 const Spans& pixel) {
-    ActiveEdge e[N];
-    std::copy(active, active + N, e);
-    for (; row < stop; ++row) {
-        fillRow<Mode>(t, row, e, N, pixel);
-        bool sorted = true;
-        for (int i = 0; i < N; ++i) {
-            e[i].advance();
-            sorted &= i == 0 || e[i - 1].x <= e[i].x;
+    pieceRows(t, pixel, row, stop, active, N, [&](int64_t from, int64_t to) {
+        ActiveEdge e[N];
+        std::copy(active, active + N, e);
+        for (int64_t r = from; r < to; ++r) {
+            fillRow<Mode>(t, r, e, N, pixel);
+            bool sorted = true;
+            for (int i = 0; i < N; ++i) {
+                e[i].advance();
+                sorted &= i == 0 || e[i - 1].x <= e[i].x;
+            }
+            if (!sorted)
+                sortSmall(e, N, byColumn);
         }
-        if (!sorted)
-            sortSmall(e, N, byColumn);
-    }
-    std::copy(e, e + N, active);
+        std::copy(e, e + N, active);
+    });
 }
 
 template <int Mode, typename Spans>
 void fillRows(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active, int count,
               const Spans& pixel) {
-    for (; row < stop; ++row) {
-        fillRow<Mode>(t, row, active, count, pixel);
-        for (int i = 0; i < count; ++i)
-            active[i].advance();
-        keepSortedByColumn(active, count);
-    }
+    pieceRows(t, pixel, row, stop, active, count, [&](int64_t from, int64_t to) {
+        for (int64_t r = from; r < to; ++r) {
+            fillRow<Mode>(t, r, active, count, pixel);
+            for (int i = 0; i < count; ++i)
+                active[i].advance();
+            keepSortedByColumn(active, count);
+        }
+    });
 }
 
 // Drops the edges that end at `row` and returns the next row at which one
@@ -257,6 +345,8 @@ void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int e
         if (next < edgeCount && edges[next].firstRow == row) {
             for (; next < edgeCount && edges[next].firstRow == row; ++next) {
                 active[count++] = ActiveEdge(edges[next]);
+                if constexpr (Spans::masked)
+                    active[count - 1].prepareLongStep();
                 nextEnd = std::min(nextEnd, edges[next].endRow);
             }
             sortSmall(active, count, byColumn);
@@ -276,10 +366,9 @@ void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int e
     }
 }
 
-// The fill of rows [rowFirst, rowEnd) alone (clipped to the bitmap).
 template <typename Spans>
-bool fillContours(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
-                  const INT* counts, int contours, int mode, const Spans& pixel) {
+bool fillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
+                  int mode, const Spans& pixel) {
     int maxEdges = countEdges(counts, contours);
     if (maxEdges == 0)
         return true;
@@ -297,8 +386,7 @@ bool fillContours(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const
         edges = heapEdges.get();
         active = heapActive.get();
     }
-    int edgeCount = collectEdges(t, std::max<int64_t>(rowFirst, 0), std::min(rowEnd, t.height),
-                                 points, counts, contours, edges);
+    int edgeCount = collectEdges(t, points, counts, contours, edges);
     if (edgeCount == 0)
         return true;
     if (mode == WINDING)
@@ -312,13 +400,10 @@ bool fillContours(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const
 
 bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
                      int mode, uint32_t pixel) {
-    return fillContours(t, 0, t.height, points, counts, contours, mode,
-                        AllPixels{t.pixels, t.width, pixel});
+    return fillContours(t, points, counts, contours, mode, AllPixels{t.pixels, t.width, pixel});
 }
 
-bool gdiFillUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
-                      int64_t rowEnd, const POINT* points, const INT* counts, int contours,
-                      int mode, uint32_t pixel) {
-    return fillContours(t, rowFirst, rowEnd, points, counts, contours, mode,
-                        UncoveredPixels{out, pixel});
+bool gdiFillUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* points,
+                      const INT* counts, int contours, int mode, uint32_t pixel) {
+    return fillContours(t, points, counts, contours, mode, UncoveredPixels{out, pixel});
 }

@@ -105,20 +105,26 @@ void paint(HDC dc, COLORREF colour, const std::function<void()>& draw) {
     DeleteObject(brush);
 }
 
-POINT anyPoint(Random& r) {
-    return POINT{r.between(-8, width + 8), r.between(-8, height + 8)};
+// The size of the bitmaps a test draws on.
+struct Field {
+    int width, height;
+};
+constexpr Field small{width, height};
+
+POINT anyPoint(Random& r, Field f = small) {
+    return POINT{r.between(-8, f.width + 8), r.between(-8, f.height + 8)};
 }
 
 // One random call on `dc`; the same seed makes the same call on any context.
-void randomCall(Random& r, HDC dc, HDC source) {
+void randomCall(Random& r, HDC dc, HDC source, Field f) {
     const COLORREF colour = RGB(r.below(4) * 80, r.below(4) * 80, 40 + r.below(3) * 100);
     SelectObject(dc, GetStockObject(r.below(4) == 0 ? NULL_PEN : BLACK_PEN));
-    switch (r.below(4)) {
+    switch (r.below(5)) {
     case 0: {
         POINT points[6];
         const int count = r.between(2, 6);
         for (int i = 0; i < count; ++i)
-            points[i] = anyPoint(r);
+            points[i] = anyPoint(r, f);
         SetPolyFillMode(dc, r.below(2) == 0 ? WINDING : ALTERNATE);
         paint(dc, colour, [&] { Polygon(dc, points, count); });
         break;
@@ -126,7 +132,7 @@ void randomCall(Random& r, HDC dc, HDC source) {
     case 1: {
         POINT points[9];
         for (POINT& p : points)
-            p = anyPoint(r);
+            p = anyPoint(r, f);
         const INT counts[2] = {5, 4};
         HRGN region =
             CreatePolyPolygonRgn(points, counts, 2, r.below(2) == 0 ? WINDING : ALTERNATE);
@@ -135,10 +141,24 @@ void randomCall(Random& r, HDC dc, HDC source) {
         break;
     }
     case 2: {
-        const POINT from = anyPoint(r);
-        const POINT to = anyPoint(r);
+        const POINT from = anyPoint(r, f);
+        const POINT to = anyPoint(r, f);
         MoveToEx(dc, from.x, from.y, nullptr);
         LineTo(dc, to.x, to.y);
+        break;
+    }
+    case 3: {
+        // A band across the whole bitmap, under which the calls before it
+        // (drawn after it when the record is drawn last call first) find
+        // whole rows or columns of covered pixels.
+        const int from = r.between(-8, 3 * f.height / 4), extent = r.between(10, 100);
+        POINT band[4] = {
+            {-3, from}, {f.width + 3, from}, {f.width + 3, from + extent}, {-3, from + extent}};
+        if (r.below(2) == 0) {
+            for (POINT& p : band)
+                p = POINT{p.y * f.width / f.height, p.x * f.height / f.width};
+        }
+        paint(dc, colour, [&] { Polygon(dc, band, 4); });
         break;
     }
     default: {
@@ -151,56 +171,147 @@ void randomCall(Random& r, HDC dc, HDC source) {
 }
 
 // A source with a pattern of its own, painted through the calls.
-void paintSource(HDC dc, uint32_t seed) {
+void paintSource(HDC dc, uint32_t seed, Field f = small) {
     Random r(seed);
     for (int i = 0; i < 12; ++i) {
-        const POINT corners[4] = {anyPoint(r), anyPoint(r), anyPoint(r), anyPoint(r)};
+        const POINT corners[4] = {anyPoint(r, f), anyPoint(r, f), anyPoint(r, f), anyPoint(r, f)};
         paint(dc, RGB(r.below(256), r.below(256), r.below(256)), [&] { Polygon(dc, corners, 4); });
     }
 }
 
-TEST(RecordedDrawing, RandomCallsGiveThePixelsOfDrawingAtOnce) {
-    ReversedEverywhere reversed;
-    for (uint32_t seed = 1; seed <= 300; ++seed) {
-        MemorySurface atOnce(width, height, 0x123456);
-        MemorySurface atOnceSource(width, height, 0);
-        paintSource(atOnceSource.dc(), seed);
+// Random calls on a bitmap of one word of the mask a row, and on one of
+// rows of several words (the last of them partly beyond the width, and more
+// words a row than those) and several groups of 64 rows, where most calls
+// are big enough that lines and fills come upon pixels covered whole and
+// pass over them.
+struct RandomField {
+    const char* what;
+    Field field;
+    uint32_t seeds;
+};
 
-        Canvas recorded(width, height);
-        Canvas recordedSource(width, height);
-        paintSource(recordedSource.dc(), seed);
+class RecordedRandomCalls : public ::testing::TestWithParam<RandomField> {};
+
+TEST_P(RecordedRandomCalls, GiveThePixelsOfDrawingAtOnce) {
+    ReversedEverywhere reversed;
+    const Field f = GetParam().field;
+    const int w = f.width, h = f.height;
+    for (uint32_t seed = 1; seed <= GetParam().seeds; ++seed) {
+        MemorySurface atOnce(w, h, 0x123456);
+        MemorySurface atOnceSource(w, h, 0);
+        paintSource(atOnceSource.dc(), seed, f);
+
+        Canvas recorded(w, h);
+        Canvas recordedSource(w, h);
+        paintSource(recordedSource.dc(), seed, f);
         paint(recorded.dc(), RGB(0x12, 0x34, 0x56), [&] {
             SelectObject(recorded.dc(), GetStockObject(NULL_PEN));
-            const POINT all[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+            const POINT all[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
             Polygon(recorded.dc(), all, 4);
         });
 
         Random a(seed), b(seed);
         const int calls = 1 + int(seed % 40);
         for (int i = 0; i < calls; ++i) {
-            randomCall(a, atOnce.dc(), atOnceSource.dc());
-            randomCall(b, recorded.dc(), recordedSource.dc());
+            randomCall(a, atOnce.dc(), atOnceSource.dc(), f);
+            randomCall(b, recorded.dc(), recordedSource.dc(), f);
         }
         std::vector<uint32_t> expected;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
                 expected.push_back(atOnce.at(x, y));
 
         // Copied straight out of the record, partly beyond the destination,
         // then read from the bitmap itself.
-        MemorySurface copy(width + 6, height - 4, 0xfefefe);
-        BitBlt(copy.dc(), 9, -3, width, height, recorded.dc(), 0, 0, SRCCOPY);
+        MemorySurface copy(w + 6, h - 4, 0xfefefe);
+        BitBlt(copy.dc(), 9, -3, w, h, recorded.dc(), 0, 0, SRCCOPY);
         for (int y = 0; y < copy.height(); ++y) {
             for (int x = 0; x < copy.width(); ++x) {
                 const int sx = x - 9, sy = y + 3;
-                const bool inside = sx >= 0 && sx < width && sy >= 0 && sy < height;
-                const uint32_t want = inside ? expected[size_t(sy) * width + sx] : 0xfefefe;
+                const bool inside = sx >= 0 && sx < w && sy >= 0 && sy < h;
+                const uint32_t want = inside ? expected[size_t(sy) * w + sx] : 0xfefefe;
                 ASSERT_EQ(copy.at(x, y), want) << "seed " << seed << " copy at " << x << "," << y;
             }
         }
         ASSERT_EQ(recorded.pixels(), expected) << "seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, RecordedRandomCalls,
+                         ::testing::Values(RandomField{"one word a row", small, 300},
+                                           RandomField{"rows of several words, groups of rows",
+                                                       Field{330, 140}, 120}),
+                         NamedBy<&RandomField::what>{});
+
+// A shape drawn before a cover that leaves the pixel next to it: drawn last
+// call first, the cover makes whole words and rows of them around the
+// shape's reach, and the shape, looked at a piece at a time, is drawn up to
+// that pixel. The cover takes columns from 64 (a word's start) or rows up to
+// 64 (a group of rows).
+struct NextToCover {
+    const char* what;
+    RECT cover;
+    bool line;
+    POINT points[4]; // a line's two ends, or a fill's corners
+};
+
+class RecordedBesideCover : public ::testing::TestWithParam<NextToCover> {};
+
+TEST_P(RecordedBesideCover, DrawsThePixelNextToIt) {
+    ReversedEverywhere reversed;
+    const NextToCover& c = GetParam();
+    const Field f{200, 150};
+    MemorySurface atOnce(f.width, f.height, 0);
+    Canvas recorded(f.width, f.height);
+    for (HDC dc : {atOnce.dc(), recorded.dc()}) {
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        paint(dc, RGB(0, 0, 200), [&] {
+            const POINT all[4] = {{0, 0}, {f.width, 0}, {f.width, f.height}, {0, f.height}};
+            Polygon(dc, all, 4);
+        });
+        if (c.line) {
+            SelectObject(dc, GetStockObject(WHITE_PEN));
+            MoveToEx(dc, c.points[0].x, c.points[0].y, nullptr);
+            LineTo(dc, c.points[1].x, c.points[1].y);
+            SelectObject(dc, GetStockObject(NULL_PEN));
+        } else {
+            paint(dc, RGB(200, 0, 0), [&] { Polygon(dc, c.points, 4); });
+        }
+        paint(dc, RGB(0, 200, 0), [&] {
+            const RECT& r = c.cover;
+            const POINT box[4] = {
+                {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+            Polygon(dc, box, 4);
+        });
+    }
+    std::vector<uint32_t> expected;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            expected.push_back(atOnce.at(x, y));
+    EXPECT_EQ(recorded.pixels(), expected);
+}
+
+constexpr RECT rightOf63{64, -1, 201, 151};
+constexpr RECT above64{-1, -1, 201, 64};
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, RecordedBesideCover,
+    ::testing::Values(
+        NextToCover{"fill reaching column 63",
+                    rightOf63,
+                    false,
+                    {{63, 10}, {150, 10}, {150, 140}, {63, 140}}},
+        NextToCover{
+            "fill reaching row 64", above64, false, {{10, 0}, {190, 0}, {190, 65}, {10, 65}}},
+        NextToCover{"fill slanting into column 63",
+                    rightOf63,
+                    false,
+                    {{100, 5}, {150, 5}, {110, 145}, {63, 145}}},
+        NextToCover{"steep line down column 63", rightOf63, true, {{63, 2}, {63, 148}}},
+        NextToCover{"steep line slanting out of the cover", rightOf63, true, {{90, 2}, {60, 148}}},
+        NextToCover{"shallow line along row 64", above64, true, {{2, 64}, {198, 64}}},
+        NextToCover{"shallow line slanting out of the cover", above64, true, {{198, 40}, {2, 66}}}),
+    NamedBy<&NextToCover::what>{});
 
 // What a recording copied from its source stays what the source held then,
 // whatever becomes of the source before the recording is seen.
