@@ -1,63 +1,59 @@
+// The main window's procedure: the records and the grid kept in step, the
+// commands of its buttons, lists and keys, the grid's requests, zoom and
+// scrolling.
 #include "editor/glyphed.h"
 
 #include "editor/editor_look.h"
+#include "editor/file_caption.h"
+#include "editor/glyphed_window.h"
 #include "editor/glypheda.h"
 #include "editor/glyphedd.h"
 #include "editor/glyphedf.h"
 #include "editor/glyphedh.h"
+#include "editor/grid_window.h"
+#include "editor/program_text.h"
 #include "editor/shape_preview.h"
+#include "editor/star_picture.h"
 #include "editor/twips.h"
-#include "platform/profile/profile_path.h"
-#include "platform/text/cp932.h"
-#include "viewer/settings/settings.h"
+#include "viewer/shapes/shape_record.h"
 
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QFrame>
-#include <QGroupBox>
-#include <QKeySequence>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
+#include <algorithm>
+#include <string>
+
+GlyphedWindow mainWindow;
+
+HWND item(int id) {
+    return GetDlgItem(mainWindow.window, id);
+}
 
 namespace {
 
-// The original window: 9360 x 6315 twips outside, 9270 twips wide inside.
-constexpr int originalWidth = 9270;
 constexpr int panelWidth = 3000;
-constexpr int gridSide = 5640;
 const int zoomFactors[] = {1, 2, 4, 8};
+// Pixels a notch of the wheel scrolls, and a step of a scroll bar's arrow.
+constexpr int wheelScroll = 60;
+constexpr int arrowScroll = 20;
 
-QLabel* textAt(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    placeAtTwips(label, left, top);
-    return label;
+const char* const modeHints[] = {
+    "ドラッグで移動　矢印キーで微調整",
+    "クリック：新規の線　ドラッグ：追加",
+    "クリック：削除　Shift+クリック：図形ごと",
+};
+
+RecordBook& book() {
+    return *mainWindow.book;
 }
 
-QLabel* textIn(QWidget* parent, int left, int top, int width, int height,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    placeInTwips(label, left, top, width, height);
-    return label;
+GridView& grid() {
+    return gridView(mainWindow.grid);
 }
 
-QPushButton* buttonAt(QWidget* parent, const char* text, const char* name, int left, int top,
-                      int width, int height) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeInTwips(button, left, top, width, height);
-    return button;
+void setText(int id, const std::string& text) {
+    SetWindowTextA(item(id), text.c_str());
 }
 
-QString shownName(const StoredRecord& record) {
-    return QString::fromStdString(cp932ToUtf8(record.name()));
+std::string shownName(const StoredRecord& record) {
+    return programTextOfName(record.name());
 }
 
 // The figures of the shape that form a face: what the preview can show of
@@ -72,221 +68,21 @@ EditShape completeFigures(const EditShape& shape) {
     return complete;
 }
 
-// The caption names the file the records come from, the home folder as "~".
-QString fileCaption() {
-    profile::ProfilePath path;
-    QString file = profile::resolveProfilePath(iniFileName, path) ? QString::fromUtf8(path.text)
-                                                                  : QString(iniFileName);
-    QString home = QDir::homePath();
-    if (home.size() > 1 && file.startsWith(home + "/")) {
-        file = "~" + file.mid(home.size());
+void setHint(const std::string& text) {
+    setText(glyphedId::hintText, text);
+}
+
+void refreshList() {
+    HWND list = item(glyphedId::shapeList);
+    SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    for (int index = 0; index < book().count(); ++index) {
+        std::string name = shownName(book().record(index));
+        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
-    return "GLYPHED:文字座標の設定 (" + file + ")";
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(book().chosen()), 0);
 }
 
-const char* const modeHints[] = {
-    "ドラッグで移動　矢印キーで微調整",
-    "クリック：新規の線　ドラッグ：追加",
-    "クリック：削除　Shift+クリック：図形ごと",
-};
-
-} // namespace
-
-GLYPHED::GLYPHED(RecordBook& book) : book_(book) {
-    setWindowTitle("文字座標の設定");
-    sizeWindowInTwips(this, 9360 + panelWidth, 6315);
-    buildOriginalArea();
-    buildExtraPanel();
-    setWindowTitle(fileCaption());
-    refreshList();
-    showChosen();
-}
-
-void GLYPHED::buildOriginalArea() {
-    gridArea_ = new QScrollArea(this);
-    gridArea_->setFrameShape(QFrame::NoFrame);
-    gridArea_->setAlignment(Qt::AlignCenter);
-    placeInTwips(gridArea_, 0, 75, gridSide, gridSide);
-    grid_ = new GridView;
-    grid_->setObjectName("grid");
-    grid_->setZoom(1, gridArea_->width());
-    gridArea_->setWidget(grid_);
-    grid_->onRequest = [this](const GridRequest& request) { applyRequest(request); };
-    grid_->onCursor = [this](std::optional<GridPoint> at) { showCursor(at); };
-    grid_->onZoomWheel = [this](int steps, QPointF at) {
-        int factor = grid_->zoom();
-        factor = steps > 0 ? std::min(factor * 2, 8) : std::max(factor / 2, 1);
-        setZoom(factor, at);
-    };
-
-    recordNumber_ = textIn(this, 5895, 90, 345, 270, Qt::AlignRight | Qt::AlignVCenter);
-    recordTotal_ = textIn(this, 6255, 90, 900, 270);
-    unsavedMark_ = textIn(this, 7560, 90, 1500, 270);
-    unsavedMark_->setStyleSheet("color: red;");
-
-    shapeList_ = new QComboBox(this);
-    shapeList_->setObjectName("shapeList");
-    placeInTwips(shapeList_, 5985, 480, 1485, 390);
-    connect(shapeList_, &QComboBox::activated, this, [this](int index) { chooseRecord(index); });
-
-    textIn(this, 5985, 1020, 825, 270)->setText("ﾎﾟｲﾝﾄ数");
-    auto* countBox = new QFrame(this);
-    countBox->setFrameShape(QFrame::Box);
-    placeInTwips(countBox, 6840, 975, 600, 375);
-    pointCount_ = textIn(this, 6975, 1020, 420, 270);
-    pointCount_->setObjectName("pointCount");
-
-    cursorText_ = textIn(this, 75, 5745, 1500, 240);
-    hintText_ = textIn(this, 1650, 5745, 3990, 240);
-    auto* credit = textIn(this, 5805, 5745, 3000, 240);
-    credit->setText("© GLYPHIX 開発者　GLYPHED");
-    credit->setStyleSheet("color: #606060;");
-    for (QLabel* small : {cursorText_, hintText_, credit}) {
-        small->setFont(editorFont(8));
-    }
-    auto* icon = new QLabel(this);
-    placeInTwips(icon, 8895, 5745, 240, 240);
-    icon->setPixmap(editorIcon().pixmap(icon->size()));
-
-    buildModeFrame();
-    buildRecordFrame();
-    buildFigureFrame();
-
-    connect(buttonAt(this, "ヘルプ", "help", 5805, 4230, 3390, 570), &QPushButton::clicked, this,
-            [this] { showHelp(); });
-    connect(buttonAt(this, "設定の保存", "save", 5805, 5040, 1740, 615), &QPushButton::clicked,
-            this, [this] { save(); });
-    connect(buttonAt(this, "ｷｬﾝｾﾙ", "cancel", 7605, 5040, 1515, 615), &QPushButton::clicked, this,
-            [this] { close(); });
-}
-
-void GLYPHED::buildModeFrame() {
-    auto* frame = new QGroupBox("ﾎﾟｲﾝﾄの変更", this);
-    placeInTwips(frame, 5850, 1530, 1740, 2565);
-    // Each option button sets the grid's mode and the hint under the grid.
-    auto option = [this, frame](const char* text, const char* name, int left, int top, int width,
-                                GridMode mode, int addNumber) {
-        auto* button = new QRadioButton(text, frame);
-        button->setObjectName(name);
-        placeInTwips(button, left, top, width, 285);
-        int hint = mode == GridMode::Move ? 0 : mode == GridMode::Add ? 1 : 2;
-        connect(button, &QRadioButton::toggled, this, [this, mode, addNumber, hint](bool on) {
-            if (on) {
-                grid_->setMode(mode, addNumber);
-                setHint(modeHints[hint]);
-            }
-        });
-        return button;
-    };
-    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
-    const char* addObjects[] = {"add1", "add2", "add3", "add4"};
-    for (int n = 1; n <= 4; ++n) {
-        paintAddButton(option(addNames[n - 1], addObjects[n - 1], 105, 420 + 315 * (n - 1), 1530,
-                              GridMode::Add, n),
-                       n);
-    }
-    QRadioButton* move = option("変更", "move", 375, 1800, 1200, GridMode::Move, 0);
-    option("削除", "deletePoints", 375, 2175, 1200, GridMode::Delete, 0);
-    move->setChecked(true); // the basic mode
-}
-
-void GLYPHED::buildRecordFrame() {
-    auto* frame = new QGroupBox("モード", this);
-    placeInTwips(frame, 7575, 375, 1620, 855);
-    connect(buttonAt(frame, "登録", "register", 75, 315, 690, 450), &QPushButton::clicked, this,
-            [this] { registerShape(); });
-    connect(buttonAt(frame, "削除", "deleteRecord", 825, 315, 735, 450), &QPushButton::clicked,
-            this, [this] { deleteRecord(); });
-}
-
-// The figures of the shape: "数" the outer figures, "１：" to "４：" the
-// windows in each ("－" where it is absent), "制限数" how many windows the
-// shape may have at most (13 less the outer figures).
-void GLYPHED::buildFigureFrame() {
-    auto* frame = new QGroupBox("独立図形", this);
-    placeInTwips(frame, 7875, 1350, 1290, 2760);
-    textAt(frame, "数", 150, 360);
-    outerCount_ = textIn(frame, 720, 330, 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    const char* numbers[] = {"１：", "２：", "３：", "４："};
-    for (int n = 1; n <= 4; ++n) {
-        textAt(frame, numbers[n - 1], 150, 780 + 390 * (n - 1));
-        windowCounts_[n] =
-            textIn(frame, 720, 750 + 390 * (n - 1), 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    textAt(frame, "制限数", 150, 2340);
-    windowLimit_ = textIn(frame, 720, 2310, 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    windowCounts_[0] = nullptr;
-}
-
-void GLYPHED::buildExtraPanel() {
-    const int left = originalWidth + 60;
-    auto* previewFrame = new QGroupBox("プレビュー", this);
-    placeInTwips(previewFrame, left, 75, panelWidth - 120, 2760);
-    preview_ = new ShapePreview(twipsToPixels(2340, this), previewFrame);
-    preview_->setObjectName("preview");
-    placeAtTwips(preview_, 270, 300);
-
-    auto* viewFrame = new QGroupBox("表示", this);
-    placeInTwips(viewFrame, left, 2895, panelWidth - 120, 1275);
-    textAt(viewFrame, "拡大", 150, 330);
-    zoomList_ = new QComboBox(viewFrame);
-    zoomList_->setObjectName("zoom");
-    for (int factor : zoomFactors) {
-        zoomList_->addItem(QString("×%1").arg(factor));
-    }
-    placeInTwips(zoomList_, 900, 270, 1200, 360);
-    connect(zoomList_, &QComboBox::activated, this, [this](int index) {
-        setZoom(zoomFactors[index], QPointF(grid_->width() / 2.0, grid_->height() / 2.0));
-    });
-    auto* snap = new QCheckBox("グリッドに合わせる", viewFrame);
-    snap->setObjectName("snap");
-    placeInTwips(snap, 150, 660, 2500, 300);
-    connect(snap, &QCheckBox::toggled, this, [this](bool on) { grid_->setSnap(on); });
-    auto* numbers = new QCheckBox("ポイント番号", viewFrame);
-    numbers->setObjectName("numbers");
-    numbers->setChecked(true);
-    placeInTwips(numbers, 150, 945, 2500, 300);
-    connect(numbers, &QCheckBox::toggled, this, [this](bool on) { grid_->setShowNumbers(on); });
-
-    connect(buttonAt(this, "フォントから作成", "fromFont", left, 4230, panelWidth - 120, 570),
-            &QPushButton::clicked, this, [this] { shapeFromFont(); });
-
-    QPushButton* undoButton = buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615);
-    connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
-    QPushButton* redoButton = buttonAt(this, "やり直し", "redo", left + 1500, 5040, 1380, 615);
-    connect(redoButton, &QPushButton::clicked, this, [this] { redo(); });
-    undoButton_ = undoButton;
-    redoButton_ = redoButton;
-    auto shortcut = [this](QKeySequence keys, auto action) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
-    };
-    shortcut(QKeySequence::Undo, [this] { undo(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
-    shortcut(QKeySequence::ZoomIn, [this] { grid_->onZoomWheel(1, grid_->rect().center()); });
-    shortcut(QKeySequence::ZoomOut, [this] { grid_->onZoomWheel(-1, grid_->rect().center()); });
-}
-
-void GLYPHED::refreshList() {
-    shapeList_->clear();
-    for (int index = 0; index < book_.count(); ++index) {
-        shapeList_->addItem(shownName(book_.record(index)));
-    }
-    shapeList_->setCurrentIndex(book_.chosen());
-}
-
-void GLYPHED::refreshTexts() {
-    const EditShape& shape = book_.shape();
-    pointCount_->setText(QString::number(shape.pointCount()));
-    recordNumber_->setText(book_.chosen() >= 0 ? QString::number(book_.chosen() + 1) : "");
-    recordTotal_->setText(QString("/ %1").arg(book_.count()));
-    QString mark = !book_.chosenEditable() ? "形式外の記録" : "";
-    if (mark.isEmpty() && book_.hasUnsavedChanges()) {
-        mark = "未保存";
-    }
-    unsavedMark_->setText(mark);
-    undoButton_->setEnabled(book_.canUndo());
-    redoButton_->setEnabled(book_.canRedo());
-
+void refreshFigureCounts(const EditShape& shape) {
     int outer = 0;
     int windows[5] = {};
     bool present[5] = {};
@@ -299,53 +95,181 @@ void GLYPHED::refreshTexts() {
             ++windows[owner];
         }
     }
-    outerCount_->setText(QString::number(outer));
+    setText(glyphedId::outerCount, std::to_string(outer));
     for (int n = 1; n <= 4; ++n) {
-        windowCounts_[n]->setText(present[n] ? QString::number(windows[n]) : "－");
+        setText(glyphedId::windowCount1 + n - 1, present[n] ? std::to_string(windows[n]) : "－");
     }
-    windowLimit_->setText(QString::number(shapeRecordMaxContours - outer));
+    setText(glyphedId::windowLimit, std::to_string(shapeRecordMaxContours - outer));
 }
 
-// The chosen record on the grid, afresh: its reach sets the grid's range.
-void GLYPHED::showChosen() {
-    grid_->setShape(book_.shape(), true);
-    refresh();
+void refreshTexts() {
+    const EditShape& shape = book().shape();
+    setText(glyphedId::pointCount, std::to_string(shape.pointCount()));
+    setText(glyphedId::recordNumber,
+            book().chosen() >= 0 ? std::to_string(book().chosen() + 1) : "");
+    setText(glyphedId::recordTotal, "/ " + std::to_string(book().count()));
+    std::string mark = !book().chosenEditable() ? "形式外の記録" : "";
+    if (mark.empty() && book().hasUnsavedChanges()) {
+        mark = "未保存";
+    }
+    setText(glyphedId::unsavedMark, mark);
+    EnableWindow(item(glyphedId::undo), book().canUndo());
+    EnableWindow(item(glyphedId::redo), book().canRedo());
+    refreshFigureCounts(shape);
 }
 
-void GLYPHED::refresh() {
-    const EditShape& shape = book_.shape();
-    grid_->setShape(shape, false);
+void refresh() {
+    const EditShape& shape = book().shape();
+    grid().setShape(shape, false);
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
     refreshTexts();
     // The preview's scale changes in steps of 10 units of reach, not with
     // every point moved.
     int64_t reach = (std::max<int64_t>(shape.extent(), 50) + 9) / 10 * 10;
-    preview_->setShape(completeFigures(shape).toRecord(),
-                       static_cast<int>(std::min<int64_t>(reach, INT32_MAX)));
+    setPreviewShape(completeFigures(shape).toRecord(),
+                    static_cast<int>(std::min<int64_t>(reach, INT32_MAX)));
 }
 
-void GLYPHED::chooseRecord(int index) {
-    book_.choose(index);
-    showChosen();
+// The chosen record on the grid, afresh: its reach sets the grid's range.
+void showChosen() {
+    grid().setShape(book().shape(), true);
+    refresh();
 }
 
-void GLYPHED::setZoom(int factor, QPointF keep) {
-    // The grid point under `keep` stays where it is on the screen.
-    QPointF onScreen = keep - QPointF(gridArea_->horizontalScrollBar()->value(),
-                                      gridArea_->verticalScrollBar()->value());
-    GridPoint kept = grid_->gridPointAt(keep);
-    grid_->setZoom(factor, gridArea_->width());
-    QPointF moved = grid_->pixelOf(kept) - onScreen;
-    gridArea_->horizontalScrollBar()->setValue(static_cast<int>(moved.x()));
-    gridArea_->verticalScrollBar()->setValue(static_cast<int>(moved.y()));
+void showOutcome(const EditOutcome& outcome) {
+    if (!outcome.changed && !outcome.message.empty()) {
+        showEditorMessage(mainWindow.window, outcome.message);
+    }
+}
+
+// The scroll bars show where the grid is and how far it goes.
+void refreshBars() {
+    POINT limit = gridScrollLimit(mainWindow.grid);
+    POINT at = gridScroll(mainWindow.grid);
+    SetScrollRange(mainWindow.horizontalBar, SB_CTL, 0, limit.x, FALSE);
+    SetScrollPos(mainWindow.horizontalBar, SB_CTL, at.x, TRUE);
+    SetScrollRange(mainWindow.verticalBar, SB_CTL, 0, limit.y, FALSE);
+    SetScrollPos(mainWindow.verticalBar, SB_CTL, at.y, TRUE);
+}
+
+SIZE gridWindowSize() {
+    RECT client{};
+    GetClientRect(mainWindow.grid, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+// The grid point under `keep` (a pixel of the grid's window) stays where it
+// is on the screen.
+void setZoom(int factor, POINT keep) {
+    POINT scroll = gridScroll(mainWindow.grid);
+    GridPoint kept = grid().gridPointAt(
+        PixelPoint{static_cast<double>(scroll.x + keep.x), static_cast<double>(scroll.y + keep.y)});
+    const RECT& area = mainWindow.gridArea;
+    grid().setZoom(factor, area.right - area.left);
+    layoutGridArea(factor);
+    PixelPoint moved = grid().pixelOf(kept);
+    setGridScroll(mainWindow.grid,
+                  POINT{static_cast<LONG>(moved.x) - keep.x, static_cast<LONG>(moved.y) - keep.y});
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
+    refreshBars();
     for (int i = 0; i < 4; ++i) {
         if (zoomFactors[i] == factor) {
-            zoomList_->setCurrentIndex(i);
+            SendMessageA(item(glyphedId::zoom), CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         }
     }
 }
 
-void GLYPHED::applyRequest(const GridRequest& request) {
-    EditOutcome outcome = book_.edit([&request](EditShape& shape) {
+POINT gridCentre() {
+    SIZE size = gridWindowSize();
+    return POINT{size.cx / 2, size.cy / 2};
+}
+
+void zoomBy(int steps, POINT keep) {
+    int factor = grid().zoom();
+    factor = steps > 0 ? std::min(factor * 2, 8) : std::max(factor / 2, 1);
+    setZoom(factor, keep);
+}
+
+void scrollBy(int dx, int dy) {
+    POINT at = gridScroll(mainWindow.grid);
+    setGridScroll(mainWindow.grid, POINT{at.x + dx, at.y + dy});
+    refreshBars();
+}
+
+// A scroll bar's gesture: lines and pages of the grid, or the thumb's place.
+void scrollGesture(HWND bar, int code, int position) {
+    bool horizontal = bar == mainWindow.horizontalBar;
+    SIZE size = gridWindowSize();
+    int page = horizontal ? size.cx : size.cy;
+    POINT limit = gridScrollLimit(mainWindow.grid);
+    POINT at = gridScroll(mainWindow.grid);
+    int current = horizontal ? at.x : at.y;
+    int end = horizontal ? limit.x : limit.y;
+    int target = current;
+    switch (code) {
+    case SB_LINELEFT:
+        target = current - arrowScroll;
+        break;
+    case SB_LINERIGHT:
+        target = current + arrowScroll;
+        break;
+    case SB_PAGELEFT:
+        target = current - page;
+        break;
+    case SB_PAGERIGHT:
+        target = current + page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        target = position;
+        break;
+    case SB_LEFT:
+        target = 0;
+        break;
+    case SB_RIGHT:
+        target = end;
+        break;
+    default:
+        return;
+    }
+    scrollBy(horizontal ? target - current : 0, horizontal ? 0 : target - current);
+}
+
+// The wheel over the grid: with Ctrl it zooms about the mouse, without it
+// scrolls a zoomed grid.
+void wheel(WPARAM wParam, LPARAM lParam) {
+    POINT at{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    ScreenToClient(mainWindow.grid, &at);
+    SIZE size = gridWindowSize();
+    if (at.x < 0 || at.y < 0 || at.x >= size.cx || at.y >= size.cy) {
+        return;
+    }
+    int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    if (LOWORD(wParam) & MK_CONTROL) {
+        if (delta / WHEEL_DELTA != 0) {
+            zoomBy(delta / WHEEL_DELTA, at);
+        }
+        return;
+    }
+    scrollBy(0, -delta * wheelScroll / WHEEL_DELTA);
+}
+
+void chooseMode(GridMode mode, int addNumber) {
+    grid().setMode(mode, addNumber);
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
+    int hint = mode == GridMode::Move ? 0 : mode == GridMode::Add ? 1 : 2;
+    setHint(modeHints[hint]);
+    if (mode == GridMode::Add) {
+        CheckDlgButton(mainWindow.window, glyphedId::move, BST_UNCHECKED);
+        CheckDlgButton(mainWindow.window, glyphedId::deletePoints, BST_UNCHECKED);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        InvalidateRect(item(glyphedId::add1 + n - 1), nullptr, FALSE);
+    }
+}
+
+void applyRequest(const GridRequest& request) {
+    EditOutcome outcome = book().edit([&request](EditShape& shape) {
         switch (request.kind) {
         case GridRequest::MovePoint:
             return movePoint(shape, request.number, request.at);
@@ -363,66 +287,63 @@ void GLYPHED::applyRequest(const GridRequest& request) {
     if (outcome.changed) {
         int selected = request.kind == GridRequest::AddPoint    ? request.number + 1
                        : request.kind == GridRequest::MovePoint ? request.number
-                       : request.kind == GridRequest::StartLine ? book_.shape().pointCount()
+                       : request.kind == GridRequest::StartLine ? book().shape().pointCount()
                                                                 : 0;
-        grid_->selectPoint(selected);
+        grid().selectPoint(selected);
     }
     refresh();
     showOutcome(outcome);
 }
 
-void GLYPHED::showOutcome(const EditOutcome& outcome) {
-    if (!outcome.changed && !outcome.message.empty()) {
-        showEditorMessage(this, outcome.message);
-    }
+void chooseRecord(int index) {
+    book().choose(index);
+    showChosen();
 }
 
-void GLYPHED::registerShape() {
-    if (!book_.chosenEditable()) {
-        showEditorMessage(this, book_.registerShape("").message);
+void registerShape() {
+    if (!book().chosenEditable()) {
+        showEditorMessage(mainWindow.window, book().registerShape("").message);
         return;
     }
-    GLYPHEDA window([this](const std::string& name) { return book_.registerShape(name).message; },
-                    this);
-    if (window.exec() == QDialog::Accepted) {
+    if (runRegistration(mainWindow.window, [](const std::string& utf8Name) {
+            return book().registerShape(utf8Name).message;
+        })) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::shapeFromFont() {
-    GLYPHEDF window(
-        [this](const std::string& name, const EditShape& shape) {
-            return book_.appendRecord(name, shape).message;
-        },
-        this);
-    if (window.exec() == QDialog::Accepted) {
+void shapeFromFont() {
+    if (runShapeFromFont(mainWindow.window,
+                         [](const std::string& utf8Name, const EditShape& shape) {
+                             return book().appendRecord(utf8Name, shape).message;
+                         })) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::deleteRecord() {
-    if (book_.chosen() < 0) {
+void deleteRecord() {
+    if (book().chosen() < 0) {
         return;
     }
-    if (book_.count() == 1) {
-        showOutcome(book_.deleteChosen());
+    if (book().count() == 1) {
+        showOutcome(book().deleteChosen());
         return;
     }
-    GLYPHEDD window(shownName(book_.record(book_.chosen())), this);
-    if (window.exec() == QDialog::Accepted) {
-        showOutcome(book_.deleteChosen());
+    if (confirmDeletion(mainWindow.window, shownName(book().record(book().chosen())))) {
+        showOutcome(book().deleteChosen());
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::save() {
-    EditOutcome outcome = book_.save();
+void save() {
+    EditOutcome outcome = book().save();
     if (!outcome.changed) {
         // A record that cannot be written is shown where it is.
-        shapeList_->setCurrentIndex(book_.chosen());
+        SendMessageA(item(glyphedId::shapeList), CB_SETCURSEL, static_cast<WPARAM>(book().chosen()),
+                     0);
         showChosen();
         showOutcome(outcome);
         return;
@@ -431,38 +352,207 @@ void GLYPHED::save() {
     setHint("設定を保存しました");
 }
 
-void GLYPHED::undo() {
-    if (book_.undo()) {
+void undoOrRedo(bool undo) {
+    if (undo ? book().undo() : book().redo()) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::redo() {
-    if (book_.redo()) {
-        refreshList();
-        showChosen();
-    }
+void showCursor(const GridPoint* at) {
+    setText(glyphedId::cursorText,
+            at != nullptr ? "X:" + std::to_string(at->x) + "  Y:" + std::to_string(at->y) : "");
 }
 
-void GLYPHED::showHelp() {
-    GLYPHEDH help(book_.shape().pointCount(), this);
-    help.exec();
-}
-
-void GLYPHED::showCursor(std::optional<GridPoint> at) {
-    cursorText_->setText(at ? QString("X:%1  Y:%2").arg(at->x).arg(at->y) : "");
-}
-
-void GLYPHED::setHint(const QString& text) {
-    hintText_->setText(text);
-}
-
-void GLYPHED::closeEvent(QCloseEvent* event) {
-    if (book_.hasUnsavedChanges() &&
-        !askEditorQuestion(this, "変更が保存されていません。\n保存せずに終了しますか？")) {
-        event->ignore();
+void command(int id, int code) {
+    switch (id) {
+    case glyphedId::shapeList:
+        if (code == CBN_SELCHANGE) {
+            chooseRecord(static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0)));
+        }
+        return;
+    case glyphedId::zoom:
+        if (code == CBN_SELCHANGE) {
+            auto index = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+            setZoom(zoomFactors[std::clamp(index, 0, 3)], gridCentre());
+        }
+        return;
+    case glyphedId::add1:
+    case glyphedId::add1 + 1:
+    case glyphedId::add1 + 2:
+    case glyphedId::add1 + 3:
+        chooseMode(GridMode::Add, id - glyphedId::add1 + 1);
+        return;
+    case glyphedId::move:
+        chooseMode(GridMode::Move, 0);
+        return;
+    case glyphedId::deletePoints:
+        chooseMode(GridMode::Delete, 0);
+        return;
+    case glyphedId::snap:
+        grid().setSnap(IsDlgButtonChecked(mainWindow.window, id) == BST_CHECKED);
+        return;
+    case glyphedId::numbers:
+        grid().setShowNumbers(IsDlgButtonChecked(mainWindow.window, id) == BST_CHECKED);
+        InvalidateRect(mainWindow.grid, nullptr, FALSE);
+        return;
+    case glyphedId::registerShape:
+        registerShape();
+        return;
+    case glyphedId::deleteRecord:
+        deleteRecord();
+        return;
+    case glyphedId::help:
+        showHelp(mainWindow.window, book().shape().pointCount());
+        return;
+    case glyphedId::save:
+        save();
+        return;
+    case glyphedId::cancel:
+        SendMessageA(mainWindow.window, WM_CLOSE, 0, 0);
+        return;
+    case glyphedId::fromFont:
+        shapeFromFont();
+        return;
+    case glyphedId::undo:
+        undoOrRedo(true);
+        return;
+    case glyphedId::redo:
+        undoOrRedo(false);
+        return;
+    case glyphedId::zoomIn:
+    case glyphedId::zoomOut:
+        zoomBy(id == glyphedId::zoomIn ? 1 : -1, gridCentre());
+        return;
+    default:
         return;
     }
-    event->accept();
+}
+
+// The mode buttons "追加（１）" to "追加（４）", checked while their mode is.
+bool drawItem(const DRAWITEMSTRUCT& drawn) {
+    int n = static_cast<int>(drawn.CtlID) - glyphedId::add1 + 1;
+    if (n < 1 || n > 4) {
+        return false;
+    }
+    bool checked = grid().mode() == GridMode::Add && grid().addNumber() == n;
+    drawAddButton(drawn, n, checked);
+    return true;
+}
+
+// The mark of a record that cannot be edited or is unsaved in red, the
+// credit in grey.
+LRESULT staticColours(HWND window, HDC dc, HWND control) {
+    LRESULT brush = DefWindowProcA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                   reinterpret_cast<LPARAM>(control));
+    if (control == item(glyphedId::unsavedMark)) {
+        SetTextColor(dc, RGB(255, 0, 0));
+    } else if (control == item(glyphedId::credit)) {
+        SetTextColor(dc, RGB(96, 96, 96));
+    }
+    return brush;
+}
+
+void paint(HWND window) {
+    PAINTSTRUCT paintStruct;
+    HDC dc = BeginPaint(window, &paintStruct);
+    RECT client{};
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    drawStar(dc, twipsRect(8895, 5745, 240, 240));
+    EndPaint(window, &paintStruct);
+}
+
+bool mayClose(HWND window) {
+    return !book().hasUnsavedChanges() ||
+           askEditorQuestion(window, "変更が保存されていません。\n保存せずに終了しますか？");
+}
+
+LRESULT CALLBACK glyphedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        mainWindow = GlyphedWindow{};
+        mainWindow.window = window;
+        mainWindow.book = static_cast<RecordBook*>(create->lpCreateParams);
+        buildGlyphedWindow(window);
+        chooseMode(GridMode::Move, 0);
+        refreshList();
+        showChosen();
+        return 0;
+    }
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_DRAWITEM:
+        return drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_CTLCOLORSTATIC:
+        return staticColours(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case gridRequestMessage:
+        applyRequest(*reinterpret_cast<const GridRequest*>(lParam));
+        return 0;
+    case gridCursorMessage:
+        showCursor(wParam ? reinterpret_cast<const GridPoint*>(lParam) : nullptr);
+        return 0;
+    case WM_MOUSEWHEEL:
+        wheel(wParam, lParam);
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scrollGesture(reinterpret_cast<HWND>(lParam), LOWORD(wParam),
+                      static_cast<int16_t>(HIWORD(wParam)));
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paint(window);
+        return 0;
+    case WM_CLOSE:
+        if (mayClose(window)) {
+            DestroyWindow(window);
+        }
+        return 0;
+    case WM_DESTROY:
+        mainWindow.window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+constexpr DWORD glyphedStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+} // namespace
+
+void registerGlyphedClass(HINSTANCE instance) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = glyphedWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, glyphedClassName);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = glyphedClassName;
+    RegisterClassA(&windowClass);
+}
+
+HWND createGlyphedWindow(HINSTANCE instance, RecordBook& book) {
+    SIZE size = windowSizeForTwips(glyphedStyle, 9360 + panelWidth, 6315);
+    POINT at = centredOver(nullptr, size);
+    return CreateWindowExA(0, glyphedClassName, fileCaption().c_str(), glyphedStyle, at.x, at.y,
+                           size.cx, size.cy, nullptr, nullptr, instance, &book);
+}
+
+HACCEL glyphedAccelerators() {
+    static ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL, 'Z', glyphedId::undo},
+        {FVIRTKEY | FCONTROL, 'Y', glyphedId::redo},
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL, VK_ADD, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, glyphedId::zoomOut},
+        {FVIRTKEY | FCONTROL, VK_SUBTRACT, glyphedId::zoomOut},
+    };
+    static HACCEL table = CreateAcceleratorTableA(keys, sizeof keys / sizeof keys[0]);
+    return table;
 }

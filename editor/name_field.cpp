@@ -1,23 +1,22 @@
 #include "editor/name_field.h"
 
+#include "editor/controls.h"
 #include "editor/model/record_name.h"
+#include "editor/program_text.h"
 #include "viewer/shapes/shape_record.h"
 
-#include <QLineEdit>
-#include <QValidator>
+void limitToNameBytes(HWND field) {
+    SendMessageA(field, EM_LIMITTEXT, shapeNameBytes, 0);
+}
 
-namespace {
-
-class NameLengthValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return recordNameLength(input.toStdString()) <= shapeNameBytes ? Acceptable : Invalid;
+// A character code page 932 cannot hold counts as two, as the name rules
+// count it.
+void keepNameWithinBytes(HWND field, std::string& kept) {
+    std::string text = controlText(field);
+    if (recordNameLength(utf8OfProgramText(text)) <= shapeNameBytes) {
+        kept = text;
+        return;
     }
-};
-
-} // namespace
-
-void limitToNameBytes(QLineEdit* field) {
-    field->setValidator(new NameLengthValidator(field));
+    SetWindowTextA(field, kept.c_str());
+    SendMessageA(field, EM_SETSEL, kept.size(), static_cast<LPARAM>(kept.size()));
 }

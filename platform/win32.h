@@ -412,6 +412,7 @@ HWND SetFocus(HWND window);
 HWND GetFocus();
 BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR buffer, int capacity);
+int GetWindowTextLengthA(HWND window);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
@@ -649,6 +650,9 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 // ------------------------------------------------- USER: windows with controls
 
 #define WM_ACTIVATE 0x0006
+// WM_ACTIVATE's states.
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
 #define WM_DRAWITEM 0x002B

@@ -6,6 +6,7 @@
 #include "platform/user/dialog_system.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -291,8 +292,8 @@ Qt::Alignment alignmentOf(const PresentedControl& record) {
     }
 }
 
-// The colours the program gave a text: its own, the background only with a
-// brush.
+// The colours the program gave a text: its own, and the background of its
+// brush; without one the face of the window around it.
 void colourText(QLabel* label, const PresentedControl& record) {
     QPalette palette = label->palette();
     if (record.coloured) {
@@ -302,7 +303,6 @@ void colourText(QLabel* label, const PresentedControl& record) {
         palette.setColor(QPalette::Window, colourOf(record.backgroundColour));
     }
     label->setPalette(palette);
-    label->setAutoFillBackground(record.hasBackground);
 }
 
 // The icon at the size of the control in device pixels, each picture pixel
@@ -432,6 +432,9 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record) {
             colourText(label, record);
         }
     }
+    // Every control paints its whole place: over the client area's own
+    // window nothing else would (on X11 each is a window of its own).
+    widget->setAutoFillBackground(true);
     widget->setGeometry(place);
     widget->setEnabled(record.enabled);
     widget->setVisible(record.visible);

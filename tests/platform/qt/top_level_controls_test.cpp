@@ -157,7 +157,9 @@ TEST_F(QtChildren, AStaticShowsTheColoursItsParentGaveIt) {
     auto* label = qobject_cast<QLabel*>(at(15, 75));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(label->autoFillBackground());
+    // Without a brush of its own, the face around it.
+    EXPECT_EQ(label->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// The editor's texts are the program's text: UTF-8 here, code page 932 on
+// Windows, where the compiler writes every literal in that code page, as for
+// the viewer, and the system's A calls read it. These are the conversions
+// at the editor's edges: the records' names (code page 932 bytes in the
+// file), and what the user types, which the name rules take as UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A record's name (code page 932 bytes) as the program's text.
+std::string programTextOfName(std::string_view cp932);
+// The program's text (as typed, or as a window gives it) in UTF-8.
+std::string utf8OfProgramText(std::string_view text);
+// The characters of the program's text.
+std::u32string charactersOf(std::string_view text);
+// One character as the program's text.
+std::string programTextOf(char32_t character);
