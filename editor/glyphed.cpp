@@ -521,8 +521,7 @@ LRESULT CALLBACK glyphedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
     }
 }
 
-constexpr DWORD glyphedStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD glyphedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 } // namespace
 

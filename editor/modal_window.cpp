@@ -2,6 +2,10 @@
 
 #include "editor/twips.h"
 
+bool takenByDialogKeyboard(HWND window, MSG* msg) {
+    return msg->message != WM_CHAR && IsDialogMessageA(window, msg);
+}
+
 void runModalWindow(HWND window, HWND first, const bool* done) {
     HWND owner = GetWindow(window, GW_OWNER);
     HWND focus = GetFocus();
@@ -25,7 +29,7 @@ void runModalWindow(HWND window, HWND first, const bool* done) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
-        if (!IsDialogMessageA(window, &msg)) {
+        if (!takenByDialogKeyboard(window, &msg)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }

@@ -13,6 +13,12 @@
 // the way ends it and is posted again for the loop outside.
 void runModalWindow(HWND window, HWND focus, const bool* done);
 
+// IsDialogMessageA for a window with controls, but for typed characters:
+// they go straight to their window, as only the dispatch puts the two halves
+// of a character of code page 932 together again for a field of the
+// system's (Wine's IsDialogMessageA takes them one byte at a time).
+bool takenByDialogKeyboard(HWND window, MSG* msg);
+
 // WM_ACTIVATE of a window with controls, as the dialog manager handles it:
 // the control with the focus is kept while the window is inactive (a
 // message box over it) and has the focus again when it comes back.

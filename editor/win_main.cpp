@@ -5,6 +5,7 @@
 #include "editor/editor_classes.h"
 #include "editor/glyphed.h"
 #include "editor/glyphedi.h"
+#include "editor/modal_window.h"
 #include "editor/model/record_book.h"
 #include "platform/win32.h"
 
@@ -25,7 +26,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     MSG msg{};
     BOOL got;
     while ((got = GetMessageA(&msg, nullptr, 0, 0)) > 0) {
-        if (TranslateAcceleratorA(window, keys, &msg) || IsDialogMessageA(window, &msg)) {
+        if (TranslateAcceleratorA(window, keys, &msg) || takenByDialogKeyboard(window, &msg)) {
             continue;
         }
         TranslateMessage(&msg);

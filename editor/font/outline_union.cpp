@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr double pi = 3.14159265358979323846;
+
 struct Edge {
     OutlinePoint from;
     OutlinePoint to;
@@ -205,11 +207,11 @@ std::vector<Ring> joined(const std::vector<Edge>& kept, double snap) {
                     continue;
                 }
                 double turn = angleOf(kept[it->second]) - incoming;
-                while (turn <= -M_PI) {
-                    turn += 2 * M_PI;
+                while (turn <= -pi) {
+                    turn += 2 * pi;
                 }
-                while (turn > M_PI) {
-                    turn -= 2 * M_PI;
+                while (turn > pi) {
+                    turn -= 2 * pi;
                 }
                 if (turn > bestTurn) {
                     bestTurn = turn;
