@@ -17,6 +17,10 @@ function(glyphix_test name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    # The tests' own code is compiled without optimisation, which takes half
+    # the time; the code under test comes from the libraries, built as the
+    # programs are.
+    target_compile_options(${name} PRIVATE -O0)
     target_compile_definitions(${name} PRIVATE
         GLYPHIX_GDI_CASES_DIR="${GLYPHIX_GDI_CASES_DIR}"
         GLYPHIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -37,7 +41,8 @@ endfunction()
 # -max_len; by default the longest seed), new inputs going to a scratch
 # folder in the build tree, never into the source tree. The options are also
 # written beside the program (NAME.options, one line), from which
-# scripts/fuzz.sh takes them for its longer runs.
+# scripts/fuzz.sh takes them for its longer runs. Its test is added by
+# glyphix_fuzz_tests(), once every target is known.
 function(glyphix_fuzz name source)
     if(NOT GLYPHIX_FUZZ)
         return()
@@ -50,9 +55,6 @@ function(glyphix_fuzz name source)
     set(corpus "${PROJECT_SOURCE_DIR}/fuzz/corpus/${name}")
     set(scratch "${PROJECT_BINARY_DIR}/fuzz-scratch/${name}")
     file(MAKE_DIRECTORY "${scratch}")
-    if(NOT DEFINED GLYPHIX_FUZZ_SECONDS)
-        set(GLYPHIX_FUZZ_SECONDS 30)
-    endif()
     set(options "")
     if(ARG_DICT)
         list(APPEND options "-dict=${PROJECT_SOURCE_DIR}/fuzz/dict/${ARG_DICT}")
@@ -62,7 +64,31 @@ function(glyphix_fuzz name source)
     endif()
     list(JOIN options " " optionLine)
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}.options" "${optionLine}\n")
-    add_test(NAME ${name}
-        COMMAND ${name} -max_total_time=${GLYPHIX_FUZZ_SECONDS} -timeout=10 -rss_limit_mb=4096
-                ${options} "${scratch}" "${corpus}")
+    set_property(GLOBAL APPEND PROPERTY GLYPHIX_FUZZ_TARGETS ${name})
+    set_target_properties(${name} PROPERTIES GLYPHIX_FUZZ_ARGUMENTS
+        "-timeout=10;-rss_limit_mb=4096;${options};${scratch};${corpus}")
+endfunction()
+
+# The fuzz targets' tests: the test command's fuzzing time,
+# GLYPHIX_FUZZ_SECONDS (60 s by default), shared out evenly, so that another
+# target does not make the command longer (at least 5 s each, enough to run
+# the seeds and search a little further). scripts/fuzz.sh is the campaign
+# that searches for long.
+function(glyphix_fuzz_tests)
+    get_property(targets GLOBAL PROPERTY GLYPHIX_FUZZ_TARGETS)
+    list(LENGTH targets count)
+    if(count EQUAL 0)
+        return()
+    endif()
+    if(NOT DEFINED GLYPHIX_FUZZ_SECONDS)
+        set(GLYPHIX_FUZZ_SECONDS 60)
+    endif()
+    math(EXPR share "${GLYPHIX_FUZZ_SECONDS} / ${count}")
+    if(share LESS 5)
+        set(share 5)
+    endif()
+    foreach(name ${targets})
+        get_target_property(arguments ${name} GLYPHIX_FUZZ_ARGUMENTS)
+        add_test(NAME ${name} COMMAND ${name} -max_total_time=${share} ${arguments})
+    endforeach()
 endfunction()

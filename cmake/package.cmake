@@ -23,7 +23,10 @@ makes them from a character of an installed font. Both programs keep their
 settings and shapes in one INI file.
 
 glyphix-render draws the animation without a window, into PNG pictures, an
-animated GIF or a trace of its drawing operations.")
+animated GIF or a trace of its drawing operations.
+
+glyphix-hack is the same animation as a screensaver of xscreensaver, with
+the viewer's settings.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
@@ -36,4 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GLYPHIX_HOMEPAGE}")
 # settings dialog and the editor are set in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+# The screensaver hack runs under xscreensaver, which a desktop may well do
+# without.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver")
 include(CPack)

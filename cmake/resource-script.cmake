@@ -24,9 +24,15 @@ function(glyphix_resource_script target)
     # The script names the icon and cursor files, which are written beside it.
     set(program "${CMAKE_CURRENT_BINARY_DIR}/glyphix-resource-script")
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${ARG_PROGRAM}-resources.rc")
+    # An empty list, not an empty argument, when warnings are not errors: the
+    # compiler would take "" for a file name.
+    set(werror "")
+    if(CMAKE_COMPILE_WARNING_AS_ERROR)
+        set(werror -Werror)
+    endif()
     add_custom_command(OUTPUT "${program}"
         COMMAND "${GLYPHIX_HOST_CXX}" -std=c++20 -O1 -Wall -Wextra
-                $<$<BOOL:${CMAKE_COMPILE_WARNING_AS_ERROR}>:-Werror> -I "${src}" ${sources}
+                ${werror} -I "${src}" ${sources}
                 -o "${program}"
         DEPENDS ${sources} ${headers}
         COMMENT "Building glyphix-resource-script for the build machine"

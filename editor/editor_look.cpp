@@ -128,3 +128,15 @@ bool askEditorQuestion(HWND owner, const char* text) {
     return MessageBoxA(owner, text, messageCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
            IDYES;
 }
+
+EditorAnswer askEditorChoice(HWND owner, const char* text) {
+    switch (MessageBoxA(owner, text, messageCaption,
+                        MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3)) {
+    case IDYES:
+        return EditorAnswer::Yes;
+    case IDNO:
+        return EditorAnswer::No;
+    default:
+        return EditorAnswer::Cancel;
+    }
+}

@@ -31,3 +31,7 @@ void drawAddButton(const DRAWITEMSTRUCT& item, int outerNumber, bool checked);
 void showEditorMessage(HWND owner, const std::string& text);
 // A question with "はい" and "いいえ", "いいえ" the default; true for "はい".
 bool askEditorQuestion(HWND owner, const char* text);
+// A question with "はい", "いいえ" and "キャンセル", "キャンセル" the default
+// (also Esc and the close box).
+enum class EditorAnswer { Yes, No, Cancel };
+EditorAnswer askEditorChoice(HWND owner, const char* text);

@@ -11,6 +11,8 @@
 #include "editor/glyphedf.h"
 #include "editor/glyphedh.h"
 #include "editor/grid_window.h"
+#include "editor/model/editor_texts.h"
+#include "editor/model/main_window_texts.h"
 #include "editor/program_text.h"
 #include "editor/shape_preview.h"
 #include "editor/star_picture.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 GlyphedWindow mainWindow;
 
@@ -34,12 +37,6 @@ const int zoomFactors[] = {1, 2, 4, 8};
 constexpr int wheelScroll = 60;
 constexpr int arrowScroll = 20;
 
-const char* const modeHints[] = {
-    "ドラッグで移動　矢印キーで微調整",
-    "クリック：新規の線　ドラッグ：追加",
-    "クリック：削除　Shift+クリック：図形ごと",
-};
-
 RecordBook& book() {
     return *mainWindow.book;
 }
@@ -50,6 +47,15 @@ GridView& grid() {
 
 void setText(int id, const std::string& text) {
     SetWindowTextA(item(id), text.c_str());
+}
+
+// A text of the records (UTF-8) into a control.
+void setModelText(int id, const std::string& utf8) {
+    setText(id, programTextOfUtf8(utf8));
+}
+
+void showModelMessage(const std::string& utf8) {
+    showEditorMessage(mainWindow.window, programTextOfUtf8(utf8));
 }
 
 std::string shownName(const StoredRecord& record) {
@@ -68,18 +74,35 @@ EditShape completeFigures(const EditShape& shape) {
     return complete;
 }
 
-void setHint(const std::string& text) {
-    setText(glyphedId::hintText, text);
+// The open list may be wider than the box, so that every entry reads whole.
+void widenDroppedList(HWND list, const std::vector<std::string>& entries) {
+    HDC dc = GetDC(list);
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    // The list's border, and a margin of two pixels each side of an entry.
+    int frame = 2 * GetSystemMetrics(SM_CXBORDER) + 4;
+    SendMessageA(list, CB_SETDROPPEDWIDTH,
+                 static_cast<WPARAM>(widest + GetSystemMetrics(SM_CXVSCROLL) + frame), 0);
 }
 
 void refreshList() {
     HWND list = item(glyphedId::shapeList);
     SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    std::vector<std::string> entries;
     for (int index = 0; index < book().count(); ++index) {
-        std::string name = shownName(book().record(index));
-        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+        entries.push_back(programTextOfUtf8(shapeListEntry(book().record(index))));
+        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries.back().c_str()));
     }
     SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(book().chosen()), 0);
+    widenDroppedList(list, entries);
 }
 
 void refreshFigureCounts(const EditShape& shape) {
@@ -105,14 +128,16 @@ void refreshFigureCounts(const EditShape& shape) {
 void refreshTexts() {
     const EditShape& shape = book().shape();
     setText(glyphedId::pointCount, std::to_string(shape.pointCount()));
-    setText(glyphedId::recordNumber,
-            book().chosen() >= 0 ? std::to_string(book().chosen() + 1) : "");
-    setText(glyphedId::recordTotal, "/ " + std::to_string(book().count()));
-    std::string mark = !book().chosenEditable() ? "形式外の記録" : "";
-    if (mark.empty() && book().hasUnsavedChanges()) {
-        mark = "未保存";
+    MainWindowTexts texts = mainWindowTexts(book(), mainWindow.hintMode);
+    setModelText(glyphedId::recordNumber, texts.recordNumber);
+    setModelText(glyphedId::recordTotal, texts.recordTotal);
+    setModelText(glyphedId::unsavedMark, texts.mark);
+    setModelText(glyphedId::hintText, texts.hint);
+    std::string notice = programTextOfUtf8(texts.gridNotice);
+    if (notice != grid().notice()) {
+        grid().setNotice(notice);
+        InvalidateRect(mainWindow.grid, nullptr, FALSE);
     }
-    setText(glyphedId::unsavedMark, mark);
     EnableWindow(item(glyphedId::undo), book().canUndo());
     EnableWindow(item(glyphedId::redo), book().canRedo());
     refreshFigureCounts(shape);
@@ -138,7 +163,7 @@ void showChosen() {
 
 void showOutcome(const EditOutcome& outcome) {
     if (!outcome.changed && !outcome.message.empty()) {
-        showEditorMessage(mainWindow.window, outcome.message);
+        showModelMessage(outcome.message);
     }
 }
 
@@ -257,8 +282,10 @@ void wheel(WPARAM wParam, LPARAM lParam) {
 void chooseMode(GridMode mode, int addNumber) {
     grid().setMode(mode, addNumber);
     InvalidateRect(mainWindow.grid, nullptr, FALSE);
-    int hint = mode == GridMode::Move ? 0 : mode == GridMode::Add ? 1 : 2;
-    setHint(modeHints[hint]);
+    mainWindow.hintMode = mode == GridMode::Move  ? HintMode::Move
+                          : mode == GridMode::Add ? HintMode::Add
+                                                  : HintMode::Delete;
+    setModelText(glyphedId::hintText, mainWindowTexts(book(), mainWindow.hintMode).hint);
     if (mode == GridMode::Add) {
         CheckDlgButton(mainWindow.window, glyphedId::move, BST_UNCHECKED);
         CheckDlgButton(mainWindow.window, glyphedId::deletePoints, BST_UNCHECKED);
@@ -300,13 +327,15 @@ void chooseRecord(int index) {
     showChosen();
 }
 
+// A full list, or a shape that cannot be registered, is said before a name
+// is typed.
 void registerShape() {
-    if (!book().chosenEditable()) {
-        showEditorMessage(mainWindow.window, book().registerShape("").message);
+    if (std::string refusal = book().registerRefusal(); !refusal.empty()) {
+        showModelMessage(refusal);
         return;
     }
     if (runRegistration(mainWindow.window, [](const std::string& utf8Name) {
-            return book().registerShape(utf8Name).message;
+            return programTextOfUtf8(book().registerShape(utf8Name).message);
         })) {
         refreshList();
         showChosen();
@@ -314,13 +343,26 @@ void registerShape() {
 }
 
 void shapeFromFont() {
+    if (std::string refusal = book().appendRefusal(); !refusal.empty()) {
+        showModelMessage(refusal);
+        return;
+    }
     if (runShapeFromFont(mainWindow.window,
                          [](const std::string& utf8Name, const EditShape& shape) {
-                             return book().appendRecord(utf8Name, shape).message;
+                             return programTextOfUtf8(book().appendRecord(utf8Name, shape).message);
                          })) {
         refreshList();
         showChosen();
     }
+}
+
+// A blank shape in no record until it is registered; its first click
+// starts outer figure 1.
+void startNewShape() {
+    book().startNewShape();
+    chooseMode(GridMode::Add, 1);
+    refreshList();
+    showChosen();
 }
 
 void deleteRecord() {
@@ -338,18 +380,57 @@ void deleteRecord() {
     }
 }
 
+// What the file held that the user should know, in a message box; nothing
+// when all is well.
+void showStartNotice() {
+    if (std::string notice = book().startNotice(); !notice.empty()) {
+        showModelMessage(notice);
+    }
+}
+
+void reload() {
+    book().load();
+    refreshList();
+    showChosen();
+    showStartNotice();
+}
+
+// The questions before a save, in the order that spares the user one: a
+// file changed by another program first (its records read afresh leave
+// nothing to save), then the records the save leaves out.
 void save() {
-    EditOutcome outcome = book().save();
-    if (!outcome.changed) {
-        // A record that cannot be written is shown where it is.
-        SendMessageA(item(glyphedId::shapeList), CB_SETCURSEL, static_cast<WPARAM>(book().chosen()),
-                     0);
-        showChosen();
-        showOutcome(outcome);
+    SavePlan plan = book().planSave();
+    SaveConsent consent;
+    if (plan.refusal.empty() && plan.changedOnDisk) {
+        std::string question = programTextOfUtf8(editorText::changedOnDiskQuestion);
+        switch (askEditorChoice(mainWindow.window, question.c_str())) {
+        case EditorAnswer::Yes:
+            reload();
+            return;
+        case EditorAnswer::No:
+            consent.overwrite = true;
+            break;
+        case EditorAnswer::Cancel:
+            return;
+        }
+    }
+    if (plan.refusal.empty() && plan.leavesRecordsOut()) {
+        std::string question = programTextOfUtf8(plan.leaveOutQuestion());
+        if (!askEditorQuestion(mainWindow.window, question.c_str())) {
+            return;
+        }
+        consent.leaveOut = true;
+    }
+    EditOutcome outcome = book().save(consent);
+    if (outcome.changed && !consent.leaveOut) {
+        refreshTexts();
         return;
     }
-    refreshTexts();
-    setHint("設定を保存しました");
+    // A record that cannot be written is shown where it is; records left
+    // out are gone from the list.
+    refreshList();
+    showChosen();
+    showOutcome(outcome);
 }
 
 void undoOrRedo(bool undo) {
@@ -414,6 +495,9 @@ void command(int id, int code) {
     case glyphedId::fromFont:
         shapeFromFont();
         return;
+    case glyphedId::newShape:
+        startNewShape();
+        return;
     case glyphedId::undo:
         undoOrRedo(true);
         return;
@@ -459,13 +543,14 @@ void paint(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    drawStar(dc, twipsRect(8895, 5745, 240, 240));
+    drawStar(dc, twipsRect(8895, glyphedLowerTextsTop, 240, glyphedLowerTextsHeight));
     EndPaint(window, &paintStruct);
 }
 
+// Work that would be lost is asked about first.
 bool mayClose(HWND window) {
-    return !book().hasUnsavedChanges() ||
-           askEditorQuestion(window, "変更が保存されていません。\n保存せずに終了しますか？");
+    std::string question = programTextOfUtf8(book().closeQuestion());
+    return question.empty() || askEditorQuestion(window, question.c_str());
 }
 
 LRESULT CALLBACK glyphedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -490,6 +575,9 @@ LRESULT CALLBACK glyphedWindowProc(HWND window, UINT message, WPARAM wParam, LPA
         return staticColours(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case gridRequestMessage:
         applyRequest(*reinterpret_cast<const GridRequest*>(lParam));
+        return 0;
+    case glyphedStartNoticeMessage:
+        showStartNotice();
         return 0;
     case gridCursorMessage:
         showCursor(wParam ? reinterpret_cast<const GridPoint*>(lParam) : nullptr);
@@ -536,7 +624,8 @@ void registerGlyphedClass(HINSTANCE instance) {
 }
 
 HWND createGlyphedWindow(HINSTANCE instance, RecordBook& book) {
-    SIZE size = windowSizeForTwips(glyphedStyle, 9360 + panelWidth, 6315);
+    SIZE size =
+        windowSizeForTwips(glyphedStyle, 9360 + panelWidth, 6315, SIZE{0, glyphedClientHeight});
     POINT at = centredOver(nullptr, size);
     return CreateWindowExA(0, glyphedClassName, fileCaption().c_str(), glyphedStyle, at.x, at.y,
                            size.cx, size.cy, nullptr, nullptr, instance, &book);

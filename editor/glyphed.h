@@ -42,10 +42,16 @@ constexpr int numbers = 153;
 constexpr int fromFont = 154;
 constexpr int undo = 155;
 constexpr int redo = 156;
+constexpr int newShape = 157;
 // Commands of the keyboard accelerators alone.
 constexpr int zoomIn = 201;
 constexpr int zoomOut = 202;
 } // namespace glyphedId
+
+// Posted once the main window is shown: what the file held that the user
+// should know (an unreadable file, records the viewer cannot hold, ...) in a
+// message box over it.
+inline constexpr UINT glyphedStartNoticeMessage = WM_USER + 10;
 
 void registerGlyphedClass(HINSTANCE instance);
 

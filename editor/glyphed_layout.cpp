@@ -14,10 +14,19 @@ namespace {
 constexpr int originalWidth = 9270;
 constexpr int panelWidth = 3000;
 constexpr int gridLeft = 0;
-constexpr int gridTop = 75;
-constexpr int gridSide = 5640;
+constexpr int gridTop = glyphedGridTop;
+constexpr int gridSide = glyphedGridSide;
+constexpr int lowerTop = glyphedLowerTextsTop;
+constexpr int lowerHeight = glyphedLowerTextsHeight;
 
 constexpr DWORD textStyle = SS_LEFT | SS_NOPREFIX | SS_CENTERIMAGE;
+
+// Code page 932 has no copyright sign: on Windows the credit writes "(C)".
+#ifdef _WIN32
+constexpr char creditText[] = "(C) GLYPHIX 開発者　GLYPHED";
+#else
+constexpr char creditText[] = "© GLYPHIX 開発者　GLYPHED";
+#endif
 constexpr DWORD numberStyle = SS_RIGHT | SS_NOPREFIX | SS_CENTERIMAGE;
 constexpr DWORD pushStyle = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD frameStyle = BS_GROUPBOX;
@@ -100,10 +109,12 @@ void buildOriginalArea(HWND window) {
     makeControl(window, "STATIC", "", SS_BLACKFRAME, -1, 6840, 975, 600, 375);
 
     HFONT small = editorFont(8);
-    makeControl(window, "STATIC", "", textStyle, glyphedId::cursorText, 75, 5745, 1500, 240, small);
-    makeControl(window, "STATIC", "", textStyle, glyphedId::hintText, 1650, 5745, 3990, 240, small);
-    makeControl(window, "STATIC", "(C) GLYPHIX 開発者　GLYPHED", textStyle, glyphedId::credit, 5805,
-                5745, 3000, 240, small);
+    makeControl(window, "STATIC", "", textStyle, glyphedId::cursorText, 75, lowerTop, 1500,
+                lowerHeight, small);
+    makeControl(window, "STATIC", "", textStyle, glyphedId::hintText, 1650, lowerTop, 3990,
+                lowerHeight, small);
+    makeControl(window, "STATIC", creditText, textStyle, glyphedId::credit, 5805, lowerTop, 3000,
+                lowerHeight, small);
 
     buildModeFrame(window);
     buildRecordFrame(window);
@@ -142,7 +153,9 @@ void buildExtraPanel(HWND window) {
     CheckDlgButton(window, glyphedId::numbers, BST_CHECKED);
 
     makeControl(window, "BUTTON", "フォントから作成", pushStyle | WS_GROUP, glyphedId::fromFont,
-                left, 4230, width, 570);
+                left, 4230, 1740, 570);
+    makeControl(window, "BUTTON", "新しい図形", pushStyle, glyphedId::newShape, left + 1800, 4230,
+                panelWidth - 1920, 570);
     makeControl(window, "BUTTON", "元に戻す", pushStyle, glyphedId::undo, left, 5040, 1380, 615);
     makeControl(window, "BUTTON", "やり直し", pushStyle, glyphedId::redo, left + 1500, 5040, 1380,
                 615);

@@ -15,7 +15,7 @@ struct Registration {
     const RegisterName* tryRegister = nullptr;
     HWND field = nullptr;
     HWND focus = nullptr;
-    std::string kept;
+    NameField name;
     bool done = false;
     bool made = false;
 };
@@ -26,7 +26,7 @@ void build(HWND window) {
     makeTextAt(window, "登録文字又は認識マーク", 300, 150);
     registration.field = makeControl(window, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP,
                                      glyphedaId::name, 300, 585, 2715, 465);
-    limitToNameBytes(registration.field);
+    limitToNameBytes(registration.name, registration.field);
     makeControl(window, "BUTTON", "登録", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 3240, 150, 1215,
                 420);
     makeControl(window, "BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 3240, 630,
@@ -55,9 +55,12 @@ LRESULT CALLBACK glyphedaProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             registerName(window);
         } else if (LOWORD(wParam) == IDCANCEL) {
             registration.done = true;
-        } else if (LOWORD(wParam) == glyphedaId::name && HIWORD(wParam) == EN_CHANGE) {
-            keepNameWithinBytes(registration.field, registration.kept);
+        } else if (LOWORD(wParam) == glyphedaId::name) {
+            nameFieldNotified(registration.name, HIWORD(wParam));
         }
+        return 0;
+    case nameRefusedMessage:
+        sayNameRefusal(registration.name, window);
         return 0;
     case WM_CLOSE:
         registration.done = true;

@@ -27,7 +27,7 @@ struct FontWindow {
     HWND focus = nullptr;
     bool nameFollows = true; // the name is the character until the user types another
     bool setting = false;    // the program itself sets a field's text
-    std::string keptName;
+    NameField name;
     GlyphShape made;
     bool done = false;
     bool registered = false;
@@ -79,7 +79,7 @@ void showShape() {
     EnableWindow(GetDlgItem(fontWindow.window, IDOK), made.made);
     setField(glyphedfId::dropped, droppedText(made));
     if (!made.made) {
-        setField(glyphedfId::counts, made.refusal);
+        setField(glyphedfId::counts, programTextOfUtf8(made.refusal));
         setField(glyphedfId::overlap, "");
         return;
     }
@@ -128,14 +128,14 @@ void characterEdited() {
     }
     if (fontWindow.nameFollows) {
         setField(glyphedfId::name, character);
-        fontWindow.keptName = character;
+        fontWindow.name.kept = character;
     }
     makeShape();
 }
 
 // A name emptied follows the character again.
 void nameEdited() {
-    keepNameWithinBytes(part(glyphedfId::name), fontWindow.keptName);
+    nameFieldNotified(fontWindow.name, EN_CHANGE);
     std::string name = controlText(part(glyphedfId::name));
     fontWindow.nameFollows = name.empty() || name == controlText(part(glyphedfId::character));
 }
@@ -189,7 +189,7 @@ void build(HWND window) {
     makeTextAt(window, "名前", column, 3210);
     HWND name = makeControl(window, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP,
                             glyphedfId::name, column, 3480, 2715, 465);
-    limitToNameBytes(name);
+    limitToNameBytes(fontWindow.name, name);
     makeControl(window, "BUTTON", "登録", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, column, 4110, 1500,
                 450);
     makeControl(window, "BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, column + 1800,
@@ -213,6 +213,8 @@ void command(int id, int code) {
     case glyphedfId::name:
         if (code == EN_CHANGE && !fontWindow.setting) {
             nameEdited();
+        } else if (code == EN_MAXTEXT) {
+            nameFieldNotified(fontWindow.name, code);
         }
         return;
     case glyphedfId::font:
@@ -232,6 +234,9 @@ LRESULT CALLBACK glyphedfProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_COMMAND:
         command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case nameRefusedMessage:
+        sayNameRefusal(fontWindow.name, window);
         return 0;
     case WM_CTLCOLORSTATIC: {
         LRESULT brush = DefWindowProcA(window, message, wParam, lParam);

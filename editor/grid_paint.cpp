@@ -118,6 +118,10 @@ void paintFigures(HDC dc, const Shown& shown, const EditShape& shape) {
         for (int i = 0; i < static_cast<int>(points.size()); ++i) {
             int number = shape.numberOf({f, i});
             double side = pointSize96 * scale * (number == view.hovered() ? 1.6 : 1.0);
+            if (number == view.hovered()) {
+                // The point a press takes, ringed as far as the mouse reaches.
+                ring(dc, points[i], pointReach96 * scale, colour);
+            }
             marker(dc, points[i], side, colour);
             if (number == view.selected()) {
                 ring(dc, points[i], side + 2 * scale, RGB(0, 0, 0));
@@ -150,6 +154,27 @@ void paintAdding(HDC dc, const Shown& shown) {
     marker(dc, shown.at(view.dragAt()), pointSize96 * view.scale(), colour);
 }
 
+// The notice in a band across the top of the part shown, where it is read
+// before anything is tried.
+void paintNotice(HDC dc, const GridView& view, int width) {
+    const std::string& text = view.notice();
+    if (text.empty()) {
+        return;
+    }
+    int margin = static_cast<int>(6 * view.scale());
+    HGDIOBJ oldFont = SelectObject(dc, editorFont(9));
+    RECT textBox{2 * margin, 2 * margin, width - 2 * margin, 2 * margin};
+    DrawTextA(dc, text.c_str(), -1, &textBox, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    textBox.right = width - 2 * margin;
+    RECT band{margin, margin, width - margin, textBox.bottom + margin};
+    fillBox(dc, band, RGB(255, 240, 240));
+    frameBox(dc, band, RGB(200, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(160, 0, 0));
+    DrawTextA(dc, text.c_str(), -1, &textBox, DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+}
+
 } // namespace
 
 void paintGrid(HDC dc, const GridView& view, int left, int top, int width, int height) {
@@ -167,4 +192,5 @@ void paintGrid(HDC dc, const GridView& view, int left, int top, int width, int h
     if (view.adding()) {
         paintAdding(dc, shown);
     }
+    paintNotice(dc, view, width);
 }

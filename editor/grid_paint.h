@@ -2,8 +2,9 @@
 // ... when the grid shows more), a finer one every 5, the axes and the
 // character's cell of 100 units dashed; the faces of the outer figures with
 // their windows cut out, tinted in their colours; every figure's line and
-// points, the selected point ringed, the point numbers; a point dragged
-// where it goes.
+// points, the selected point ringed, the point under the mouse ringed as
+// far as a press reaches, the point numbers; a point dragged where it goes;
+// the grid's notice in a red band across the top of the part shown.
 #pragma once
 
 #include "editor/grid_view.h"

@@ -8,7 +8,6 @@ namespace {
 constexpr int smallestViewLimit = 105;
 constexpr int smallestEditLimit = 99;
 constexpr int snapStep = 5;
-constexpr double hitRadius96 = 6;
 
 int64_t snapped(int64_t value) {
     int64_t step = value >= 0 ? snapStep / 2 : -(snapStep / 2);
@@ -46,6 +45,13 @@ void GridView::setMode(GridMode mode, int addNumber) {
     drag_ = Drag::None;
 }
 
+LPCSTR GridView::cursor() const {
+    if (hovered_ != 0) {
+        return mode_ == GridMode::Move ? IDC_SIZEALL : IDC_HAND;
+    }
+    return mode_ == GridMode::Add ? IDC_CROSS : IDC_ARROW;
+}
+
 void GridView::setZoom(int factor, int baseSide) {
     zoom_ = factor;
     side_ = std::max(1, baseSide * factor);
@@ -55,27 +61,20 @@ void GridView::selectPoint(int number) {
     selected_ = number;
 }
 
-double GridView::unitPixels() const {
-    return side_ / (2.0 * static_cast<double>(viewLimit_));
+GridGeometry GridView::geometry() const {
+    return {static_cast<double>(side_), viewLimit_, editLimit_};
 }
 
-double GridView::hitRadius() const {
-    return hitRadius96 * scale();
+double GridView::unitPixels() const {
+    return geometry().unitPixels();
 }
 
 PixelPoint GridView::pixelOf(GridPoint point) const {
-    double unit = unitPixels();
-    double limit = static_cast<double>(viewLimit_);
-    return {(point.x + limit) * unit, (limit - point.y) * unit};
+    return geometry().pixelOf(point);
 }
 
 GridPoint GridView::gridPointAt(PixelPoint pixel) const {
-    double unit = unitPixels();
-    double limit = static_cast<double>(viewLimit_);
-    double x = std::clamp(std::round(pixel.x / unit - limit), -limit, limit);
-    double y = std::clamp(std::round(limit - pixel.y / unit), -limit, limit);
-    return {clampedTo(static_cast<int64_t>(x), editLimit_),
-            clampedTo(static_cast<int64_t>(y), editLimit_)};
+    return geometry().gridPointAt(pixel);
 }
 
 GridPoint GridView::placeAt(PixelPoint pixel) const {
@@ -93,21 +92,8 @@ bool GridView::takesPointsOf(int figure) const {
 }
 
 int GridView::hitPoint(PixelPoint pixel) const {
-    double best = hitRadius();
-    int hit = 0;
-    for (int f = 0; f < static_cast<int>(shape_.figures.size()); ++f) {
-        if (!takesPointsOf(f)) {
-            continue;
-        }
-        for (int i = 0; i < static_cast<int>(shape_.figures[f].points.size()); ++i) {
-            double d = distance(pixelOf(shape_.figures[f].points[i]), pixel);
-            if (d <= best) {
-                best = d;
-                hit = shape_.numberOf({f, i});
-            }
-        }
-    }
-    return hit;
+    return nearestPoint(shape_, geometry(), pixel, pointReach96 * scale(),
+                        [this](int figure) { return takesPointsOf(figure); });
 }
 
 void GridView::press(PixelPoint pixel, bool shift) {
@@ -150,7 +136,7 @@ std::optional<GridRequest> GridView::release(PixelPoint pixel) {
     }
     Drag drag = drag_;
     drag_ = Drag::None;
-    bool dragged = distance(pixel, pressPixel_) >= hitRadius();
+    bool dragged = distance(pixel, pressPixel_) >= dragDistance96 * scale();
     if (drag == Drag::Moving && placeAt(pixel) != shape_.point(dragPoint_)) {
         return GridRequest{GridRequest::MovePoint, dragPoint_, placeAt(pixel), 0};
     }

@@ -10,10 +10,12 @@
 #pragma once
 
 #include "editor/model/edit_shape.h"
+#include "editor/model/grid_geometry.h"
 #include "platform/win32.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 enum class GridMode {
     Add, // "追加（１）" to "追加（４）", with addNumber
@@ -33,11 +35,6 @@ struct GridRequest {
     int number;
     GridPoint at;
     int outerNumber;
-};
-
-struct PixelPoint {
-    double x;
-    double y;
 };
 
 class GridView {
@@ -64,7 +61,16 @@ class GridView {
     // pressed or made.
     void selectPoint(int number);
     int selected() const { return selected_; }
+    // The point a press would take where the mouse is, 0 for none.
     int hovered() const { return hovered_; }
+    // The cursor over the grid says what a press does there: take the
+    // point under it (moved: IDC_SIZEALL; dragged from or deleted:
+    // IDC_HAND), or start a new line (IDC_CROSS); IDC_ARROW otherwise.
+    LPCSTR cursor() const;
+    // A text over the grid, for a record it cannot edit (the program's
+    // text); empty for none.
+    void setNotice(const std::string& text) { notice_ = text; }
+    const std::string& notice() const { return notice_; }
 
     // The grid position of a pixel (within the coordinates a point can
     // take), and back.
@@ -95,9 +101,9 @@ class GridView {
   private:
     enum class Drag { None, Moving, Adding, Clicking };
 
+    GridGeometry geometry() const;
     int hitPoint(PixelPoint pixel) const;
     bool takesPointsOf(int figure) const;
-    double hitRadius() const;
 
     int dpi_;
     EditShape shape_;
@@ -111,6 +117,7 @@ class GridView {
     int32_t editLimit_ = 99;
     int selected_ = 0;
     int hovered_ = 0;
+    std::string notice_;
 
     Drag drag_ = Drag::None;
     int dragPoint_ = 0;

@@ -45,6 +45,11 @@ void paint(HWND window) {
     EndPaint(window, &paintStruct);
 }
 
+// The cursor says what a press does here.
+void showCursor() {
+    SetCursor(LoadCursorA(nullptr, grid.view.cursor()));
+}
+
 void tellCursor(HWND window, const GridPoint* at) {
     SendMessageA(GetParent(window), gridCursorMessage, at != nullptr ? TRUE : FALSE,
                  reinterpret_cast<LPARAM>(at));
@@ -65,6 +70,8 @@ void mouseMoved(HWND window, LPARAM lParam) {
     if (grid.view.move(pixel)) {
         InvalidateRect(window, nullptr, FALSE);
     }
+    // The point under the mouse is known only now: its cursor at once.
+    showCursor();
 }
 
 void pressed(HWND window, LPARAM lParam) {
@@ -125,6 +132,12 @@ LRESULT CALLBACK gridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) != HTCLIENT) {
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        showCursor();
+        return TRUE;
     case WM_SIZE:
         setGridScroll(window, grid.scroll);
         return 0;

@@ -5,6 +5,10 @@
 
 #ifdef _WIN32
 
+std::string programTextOfUtf8(std::string_view utf8) {
+    return utf8ToCp932Replacing(utf8);
+}
+
 std::string programTextOfName(std::string_view cp932) {
     return std::string(cp932);
 }
@@ -18,6 +22,10 @@ std::string programTextOf(char32_t character) {
 }
 
 #else
+
+std::string programTextOfUtf8(std::string_view utf8) {
+    return std::string(utf8);
+}
 
 std::string programTextOfName(std::string_view cp932) {
     return cp932ToUtf8(cp932);

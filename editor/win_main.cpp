@@ -1,6 +1,7 @@
 // GLYPHED's WinMain: the start window "少々お待ち下さい" while every record
 // of the section "MOJI ZAHYO" of "glyphix.ini" is read, then the main
-// window and its message loop, which gives the main window its keys
+// window (with what the file held that the user should know) and its
+// message loop, which gives the main window its keys
 // (Ctrl+Z, Ctrl+Y, zoom) and the keyboard of its controls (Tab, arrows).
 #include "editor/editor_classes.h"
 #include "editor/glyphed.h"
@@ -22,6 +23,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);
+    // What the file held that the user should know, over the main window.
+    PostMessageA(window, glyphedStartNoticeMessage, 0, 0);
     HACCEL keys = glyphedAccelerators();
     MSG msg{};
     BOOL got;

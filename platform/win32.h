@@ -237,6 +237,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_ERASEBKGND 0x0014
 #define WM_QUIT 0x0012
 #define WM_SHOWWINDOW 0x0018
+#define WM_ACTIVATEAPP 0x001C
+#define WM_GETMINMAXINFO 0x0024
 #define WM_WINDOWPOSCHANGING 0x0046
 #define WM_WINDOWPOSCHANGED 0x0047
 #define WM_CONTEXTMENU 0x007B
@@ -257,6 +259,10 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
+#define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define WM_RBUTTONDOWN 0x0204
+#define WM_MBUTTONDOWN 0x0207
 #define WM_USER 0x0400
 
 // System commands (WM_SYSCOMMAND); the system uses the low four bits itself.
@@ -267,6 +273,7 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define SC_CLOSE 0xF060
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
+#define SC_SCREENSAVE 0xF140
 
 // Virtual keys.
 #define VK_TAB 0x09
@@ -311,6 +318,9 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WS_TABSTOP 0x00010000L
 #define WS_OVERLAPPEDWINDOW                                                                        \
     (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
+
+// Extended styles.
+#define WS_EX_TOPMOST 0x00000008L
 
 // CreateWindowExA's "let the system choose" position and size.
 #define CW_USEDEFAULT ((int)0x80000000)
@@ -386,6 +396,16 @@ struct WINDOWPOS {
     int cx;
     int cy;
     UINT flags;
+};
+
+// WM_GETMINMAXINFO: the maximised size and place and the limits of the
+// window's size, which the window may change.
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
 };
 
 struct PAINTSTRUCT {
@@ -493,6 +513,8 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 // System metrics.
 #define SM_CXSCREEN 0
 #define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
 #define SM_CYCAPTION 4
 #define SM_CXBORDER 5
 #define SM_CYBORDER 6
@@ -501,18 +523,36 @@ UINT GetMenuState(HMENU menu, UINT id, UINT flags);
 #define SM_CXCURSOR 13
 #define SM_CYCURSOR 14
 #define SM_CYMENU 15
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
 #define SM_CXMIN 28
 #define SM_CYMIN 29
 #define SM_CXFRAME 32
 #define SM_CYFRAME 33
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
+#define SM_CXMAXTRACK 59
+#define SM_CYMAXTRACK 60
+#define SM_XVIRTUALSCREEN 76
+#define SM_YVIRTUALSCREEN 77
+#define SM_CXVIRTUALSCREEN 78
+#define SM_CYVIRTUALSCREEN 79
 
 int GetSystemMetrics(int index);
 
 // Cursors and icons.
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
+#define IDC_WAIT MAKEINTRESOURCEA(32514)
+#define IDC_CROSS MAKEINTRESOURCEA(32515)
+#define IDC_SIZEALL MAKEINTRESOURCEA(32646)
+#define IDC_HAND MAKEINTRESOURCEA(32649)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
+int ShowCursor(BOOL show);
 HICON LoadIconA(HINSTANCE instance, LPCSTR iconName);
 
 // Dialog boxes.
@@ -595,6 +635,10 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 #define CB_SETCURSEL 0x014E
 #define CB_SHOWDROPDOWN 0x014F
 #define CB_GETDROPPEDSTATE 0x0157
+// The dropped list is at least this many pixels wide, the box's width the
+// least; both messages answer the width the list takes.
+#define CB_GETDROPPEDWIDTH 0x015F
+#define CB_SETDROPPEDWIDTH 0x0160
 
 #define CB_OKAY 0
 #define CB_ERR (-1)
@@ -743,9 +787,11 @@ struct DRAWITEMSTRUCT {
 #define CB_FINDSTRINGEXACT 0x0158
 
 // Message boxes with two answers.
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
 #define MB_ICONINFORMATION MB_ICONASTERISK
 #define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
 #define IDYES 6
 #define IDNO 7
 
@@ -810,6 +856,17 @@ SHORT GetKeyState(int virtualKey);
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+
+// WM_SETCURSOR: the mouse moved or was pressed over a window that has no
+// capture; wParam the window, the low word of lParam where it is (HTCLIENT
+// in the client area), the high word the mouse message. DefWindowProcA
+// asks a child's parent first, then shows the class cursor in the client
+// area. SetCursor shows `cursor` (none: no cursor) and returns the one
+// before.
+#define WM_SETCURSOR 0x0020
+#define HTCLIENT 1
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 #define TME_LEAVE 0x00000002
 

@@ -26,6 +26,9 @@ packages=(
     # the Debian package: icons drawn from the SVG, manual pages from scdoc,
     # CPack's dependency list (dpkg-shlibdeps, file) and the package's checks
     librsvg2-bin scdoc dpkg-dev file lintian appstream desktop-file-utils man-db
+    # the screensaver hack under the desktop's screensaver, run by a user of
+    # the test's own
+    xscreensaver
 )
 
 missing=()

@@ -6,17 +6,15 @@
 #include "viewer/settings/settings.h"
 #include "viewer/shapes/shape_rules.h"
 
+#include <algorithm>
+
 namespace {
 
 // Undo reaches this many changes back.
 constexpr size_t undoDepth = 500;
 
-// More records than this are not read: the viewer sees 99, and a file with
-// more cannot be saved until it has no more than 99.
-constexpr int readLimit = 9999;
-
-EditOutcome refused(const char* message) {
-    return {false, message};
+EditOutcome refused(std::string message) {
+    return {false, std::move(message)};
 }
 
 } // namespace
@@ -25,13 +23,19 @@ void RecordBook::load(const ReadProgress& progress) {
     // The file, section and terminator names are the viewer's own.
     registerViewerResources();
     loadKeyNames();
-    State loaded;
-    readSection(loaded.records, otherKeys_, readLimit, progress);
-    state_ = std::move(loaded);
+    read_ = readSection(recordLimit, progress);
+    state_ = State{};
+    state_.records = read_.records;
     undo_.clear();
     redo_.clear();
     saved_ = state_.records;
+    ++revision_;
+    savedAt_ = -1;
     choose(0);
+}
+
+std::string RecordBook::startNotice() const {
+    return ::startNotice(read_, recordFilePathText());
 }
 
 const EditShape& RecordBook::shape() const {
@@ -39,11 +43,22 @@ const EditShape& RecordBook::shape() const {
     if (state_.chosen < 0) {
         return state_.newShape;
     }
-    return chosenEditable() ? state_.records[state_.chosen]->shape() : none;
+    const StoredRecord& chosen = *state_.records[state_.chosen];
+    return chosen.hasShape() ? chosen.shape() : none;
 }
 
 bool RecordBook::chosenEditable() const {
     return state_.chosen < 0 || state_.records[state_.chosen]->editable();
+}
+
+std::string RecordBook::editRefusal() const {
+    if (chosenEditable()) {
+        return {};
+    }
+    const RecordProblem& problem = state_.records[state_.chosen]->problem();
+    const char* text = problem.kind == RecordProblem::BeyondCapacity ? editorText::beyondCapacity
+                                                                     : editorText::notEditable;
+    return std::string(text) + "（" + problem.text + "）";
 }
 
 void RecordBook::choose(int index) {
@@ -56,17 +71,26 @@ void RecordBook::choose(int index) {
     state_.chosenAsFound = state_.records[index];
 }
 
+void RecordBook::startNewShape() {
+    if (hasUnregisteredShape()) {
+        remember();
+        state_.newShape = EditShape{};
+    }
+    choose(-1);
+}
+
 void RecordBook::remember() {
     undo_.push_back(state_);
     if (undo_.size() > undoDepth) {
         undo_.erase(undo_.begin());
     }
     redo_.clear();
+    ++revision_;
 }
 
 EditOutcome RecordBook::edit(const std::function<EditOutcome(EditShape&)>& gesture) {
     if (!chosenEditable()) {
-        return refused(editorText::notEditable);
+        return refused(editRefusal());
     }
     EditShape shape = this->shape();
     EditOutcome outcome = gesture(shape);
@@ -102,9 +126,26 @@ EditOutcome RecordBook::checkWritable(const StoredRecord& record) const {
     return {true, {}};
 }
 
+std::string RecordBook::appendRefusal() const {
+    return count() >= recordLimit ? editorText::recordLimit : "";
+}
+
+std::string RecordBook::registerRefusal() const {
+    if (std::string full = appendRefusal(); !full.empty()) {
+        return full;
+    }
+    // A record whose name alone is too long can be registered anew under a
+    // name that fits: the way to keep its shape.
+    if (state_.chosen >= 0 && !state_.records[state_.chosen]->hasShape()) {
+        return editRefusal();
+    }
+    // A line still being drawn forms no face: no name is asked for it.
+    return shape().hasOpenLine() ? shapeRuleMessage(ShapeRule::FigureTooSmall) : "";
+}
+
 EditOutcome RecordBook::registerShape(std::string_view typedName) {
-    if (!chosenEditable()) {
-        return refused(editorText::notEditable);
+    if (std::string refusal = registerRefusal(); !refusal.empty()) {
+        return refused(refusal);
     }
     RecordRef source = state_.chosenAsFound;
     int sourceIndex = state_.chosen;
@@ -120,13 +161,13 @@ EditOutcome RecordBook::registerShape(std::string_view typedName) {
 }
 
 EditOutcome RecordBook::appendRecord(std::string_view typedName, const EditShape& shape) {
-    if (count() >= recordLimit) {
-        return refused(editorText::recordLimit);
+    if (std::string full = appendRefusal(); !full.empty()) {
+        return refused(full);
     }
     std::string message;
     std::string name = recordNameBytes(typedName, message);
     if (!message.empty()) {
-        return refused(message.c_str());
+        return refused(message);
     }
     auto record = std::make_shared<const StoredRecord>(std::move(name), shape);
     EditOutcome writable = checkWritable(*record);
@@ -152,29 +193,93 @@ EditOutcome RecordBook::deleteChosen() {
     return {true, {}};
 }
 
-EditOutcome RecordBook::save() {
+SavePlan RecordBook::planSave() const {
+    SavePlan plan;
+    SectionContent now = readSection(recordLimit);
+    if (!accessReadsFile(now.access)) {
+        plan.refusal =
+            std::string(editorText::fileUnreadable) + "（" + accessReason(now.access) + "）";
+        return plan;
+    }
+    for (int index = 0; index < count(); ++index) {
+        EditOutcome writable = checkWritable(record(index));
+        if (!writable.changed) {
+            plan.refusal = writable.message;
+            plan.showIndex = index;
+            return plan;
+        }
+        const RecordProblem& problem = record(index).problem();
+        if (problem.kind == RecordProblem::BeyondCapacity) {
+            plan.leftOut.push_back({index, record(index).fullName(), problem.text});
+        }
+    }
+    plan.changedOnDisk = !now.sameAs(read_);
+    plan.beyondLimit = read_.recordsBeyond;
+    return plan;
+}
+
+EditOutcome RecordBook::save(SaveConsent consent) {
     // With no record, the section stays as it is: written empty, it would
     // hold no "ZAHYO1", and the built-in set would take its place.
     if (count() == 0) {
         return {true, {}};
     }
-    if (count() > recordLimit) {
-        return refused(editorText::recordLimit);
+    SavePlan plan = planSave();
+    if (!plan.refusal.empty()) {
+        if (plan.showIndex >= 0) {
+            choose(plan.showIndex);
+        }
+        return refused(plan.refusal);
+    }
+    if (plan.changedOnDisk && !consent.overwrite) {
+        return refused(editorText::changedOnDisk);
+    }
+    if (plan.leavesRecordsOut() && !consent.leaveOut) {
+        return refused(plan.leaveOutQuestion());
+    }
+    if (plan.leftOut.size() == static_cast<size_t>(count())) {
+        // Written without them, the section would hold no record at all.
+        return refused(editorText::nothingToWrite);
     }
     std::vector<std::string> values;
     for (int index = 0; index < count(); ++index) {
-        EditOutcome writable = checkWritable(record(index));
-        if (!writable.changed) {
-            choose(index);
-            return writable;
+        if (record(index).problem().kind != RecordProblem::BeyondCapacity) {
+            values.push_back(recordValueText(record(index)));
         }
-        values.push_back(recordValueText(record(index)));
     }
-    if (!writeSection(values, otherKeys_)) {
-        return refused(editorText::saveFailed);
+    if (!writeSection(values, read_.otherKeys)) {
+        // The edits stay, to be saved once the file can take them.
+        return refused(saveFailure(GetLastError()));
     }
+    dropLeftOut(plan.leftOut);
+    // What a later save compares the file with: the section as this save
+    // left it, read back as any reader reads it.
+    read_ = readSection(recordLimit);
     saved_ = state_.records;
+    savedAt_ = revision_;
     return {true, {}};
+}
+
+// The records left out are gone from the file, and so from the list; undo
+// brings them back as unsaved records.
+void RecordBook::dropLeftOut(const std::vector<LeftOutRecord>& leftOut) {
+    if (leftOut.empty()) {
+        return;
+    }
+    remember();
+    RecordRef chosen = state_.chosen >= 0 ? state_.records[state_.chosen] : nullptr;
+    for (auto it = leftOut.rbegin(); it != leftOut.rend(); ++it) {
+        state_.records.erase(state_.records.begin() + it->index);
+    }
+    auto still = std::find(state_.records.begin(), state_.records.end(), chosen);
+    choose(still != state_.records.end() ? static_cast<int>(still - state_.records.begin()) : 0);
+}
+
+std::string RecordBook::closeQuestion() const {
+    if (hasUnsavedChanges()) {
+        return editorText::unsavedOnClose;
+    }
+    return hasUnregisteredShape() ? editorText::unregisteredOnClose : "";
 }
 
 // One step back or forth: the current state goes onto `to`, the last of
@@ -186,6 +291,7 @@ bool RecordBook::step(std::vector<State>& from, std::vector<State>& to) {
     to.push_back(std::move(state_));
     state_ = std::move(from.back());
     from.pop_back();
+    ++revision_;
     return true;
 }
 

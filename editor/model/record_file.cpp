@@ -36,7 +36,7 @@ template <typename Read> std::string readWhole(Read read) {
     }
 }
 
-std::string readValue(ShapeSource source, int number) {
+std::string readValue(ShapeSource source, long number) {
     return readWhole([&](char* buffer, DWORD size) {
         return readShapeValue(source, static_cast<UINT>(number), buffer, size);
     });
@@ -54,37 +54,23 @@ std::vector<std::string> sectionKeys() {
     return keys;
 }
 
-// The record number of a key "ZAHYO" and digits, in any case (a record key,
-// whether or not the list reaches it), or -1 for any other key.
+// The record number of a key that names a record: "ZAHYO" in any case and
+// the number as the readers form it ("%u": 1 to 4294967295, no leading
+// zeros); 0 for any other key, such as "ZAHYO0" or "ZAHYO012", which no
+// reader asks for.
 long recordNumberOf(const std::string& key) {
-    if (key.size() <= 5 || key.size() > 15 || strncasecmp(key.c_str(), "ZAHYO", 5) != 0) {
-        return -1;
+    if (key.size() <= 5 || key.size() > 15 || strncasecmp(key.c_str(), "ZAHYO", 5) != 0 ||
+        key[5] == '0') {
+        return 0;
     }
-    long number = 0;
+    long long number = 0;
     for (size_t at = 5; at < key.size(); ++at) {
         if (key[at] < '0' || key[at] > '9') {
-            return -1;
+            return 0;
         }
         number = number * 10 + (key[at] - '0');
     }
-    return number;
-}
-
-// The number of records "ZAHYO1" upward whose keys the section holds, at
-// most `limit`.
-int recordKeyCount(const std::vector<std::string>& keys, int limit) {
-    std::vector<bool> present(static_cast<size_t>(limit) + 2);
-    for (const std::string& key : keys) {
-        long number = recordNumberOf(key);
-        if (number >= 1 && number <= limit) {
-            present[static_cast<size_t>(number)] = true;
-        }
-    }
-    int count = 0;
-    while (present[static_cast<size_t>(count) + 1]) {
-        ++count;
-    }
-    return count;
+    return number <= 4294967295LL ? static_cast<long>(number) : 0;
 }
 
 std::string lowerCase(std::string text) {
@@ -100,6 +86,109 @@ void appendEntry(std::string& list, const std::string& key, const std::string& v
     list.push_back('\0');
 }
 
+bool firstFieldIsTerminator(const std::string& value) {
+    FieldCursor fields{value.c_str(), value.c_str() + value.size()};
+    const char* name = value.c_str();
+    int nameLength = 0;
+    fields.nextField(name, nameLength);
+    return fieldIsTerminator(name, nameLength, shapeListEnd);
+}
+
+// Whether record `number` of the file holds the terminator: its first
+// field alone is read, so counting the records beyond those kept costs
+// little however long they are.
+bool holdsTerminator(long number) {
+    char start[sizeof shapeListEndText + 2];
+    readShapeValue(ShapeSource::File, static_cast<UINT>(number), start, sizeof start);
+    return firstFieldIsTerminator(start);
+}
+
+// The numbers of the section's record keys, each once, in ascending order.
+std::vector<long> recordNumbers(const std::vector<std::string>& keys) {
+    std::vector<long> numbers;
+    for (const std::string& key : keys) {
+        if (long number = recordNumberOf(key); number != 0) {
+            numbers.push_back(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+// Reads the records in order into `content`: the first `limit`, then only
+// counting them, and where the viewer's list stops before they end.
+class RecordReader {
+  public:
+    RecordReader(SectionContent& content, int limit, int total, const ReadProgress& progress)
+        : content_(content), limit_(limit), total_(total), progress_(progress) {}
+
+    void builtinSet() {
+        for (int number = 1; number <= builtinShapeCount; ++number) {
+            take(number, readValue(ShapeSource::BuiltinSet, number));
+        }
+        // The file's own records (it holds no "ZAHYO1") come after them.
+        gapAt(RecordGap::NoFirst, 1);
+    }
+
+    void fileRecord(long number) {
+        if (content_.gap.kind == RecordGap::None && number != expected_) {
+            gapAt(RecordGap::Missing, expected_);
+        }
+        expected_ = number + 1;
+        bool beyond = static_cast<int>(content_.records.size()) >= limit_;
+        std::string value;
+        if (!beyond) {
+            value = readValue(ShapeSource::File, number);
+        }
+        if (beyond ? holdsTerminator(number) : firstFieldIsTerminator(value)) {
+            if (content_.gap.kind == RecordGap::None) {
+                gapAt(RecordGap::Terminator, number);
+            }
+        } else if (beyond) {
+            countBeyond(number);
+        } else {
+            take(number, std::move(value));
+        }
+    }
+
+  private:
+    void gapAt(RecordGap::Kind kind, long number) {
+        content_.gap.kind = kind;
+        content_.gap.number = number;
+    }
+
+    // The records after the gap are those the viewer does not see.
+    void noteAfterGap(long number) {
+        if (content_.gap.kind == RecordGap::None) {
+            return;
+        }
+        if (content_.gap.recordsAfter++ == 0) {
+            content_.gap.firstAfter = number;
+            content_.gap.firstAfterIndex = static_cast<int>(content_.records.size());
+        }
+    }
+
+    void take(long number, std::string value) {
+        noteAfterGap(number);
+        content_.records.push_back(std::make_shared<const StoredRecord>(std::move(value)));
+        if (progress_) {
+            progress_(static_cast<int>(content_.records.size()), total_);
+        }
+    }
+
+    void countBeyond(long number) {
+        noteAfterGap(number);
+        ++content_.recordsBeyond;
+    }
+
+    SectionContent& content_;
+    int limit_;
+    int total_;
+    const ReadProgress& progress_;
+    long expected_ = 1;
+};
+
 } // namespace
 
 StoredRecord::StoredRecord(std::string value)
@@ -111,15 +200,23 @@ StoredRecord::StoredRecord(std::string value)
     char name[shapeNameBytes + 1];
     copyShapeName(begin, length, name);
     name_ = name;
+    fullName_.assign(begin, static_cast<size_t>(length));
 }
 
 StoredRecord::StoredRecord(std::string name, EditShape shape)
-    : name_(std::move(name)), edited_(true), takenApart_(true), editable_(true),
-      shape_(std::move(shape)) {}
+    : name_(std::move(name)), edited_(true), takenApart_(true), hasShape_(true),
+      shape_(std::move(shape)) {
+    fullName_ = name_;
+}
 
-bool StoredRecord::editable() const {
+const RecordProblem& StoredRecord::problem() const {
     takeApart();
-    return editable_;
+    return problem_;
+}
+
+bool StoredRecord::hasShape() const {
+    takeApart();
+    return hasShape_;
 }
 
 const EditShape& StoredRecord::shape() const {
@@ -132,46 +229,57 @@ void StoredRecord::takeApart() const {
         return;
     }
     takenApart_ = true;
+    problem_ = recordProblem(value_);
     ShapeRecord parsed;
     parseShapeRecord(value_.c_str(), static_cast<int>(value_.size()), nullptr, &parsed);
-    editable_ = shapeFitsModel(parsed);
-    if (editable_) {
+    hasShape_ = shapeFitsModel(parsed);
+    if (hasShape_) {
         shape_ = editShapeOf(parsed);
     }
 }
 
-void readSection(std::vector<RecordRef>& records, OtherKeys& otherKeys, int limit,
-                 const ReadProgress& progress) {
-    records.clear();
-    otherKeys.clear();
+bool SectionContent::sameAs(const SectionContent& other) const {
+    if (accessReadsFile(access) != accessReadsFile(other.access) ||
+        recordsBeyond != other.recordsBeyond || otherKeys != other.otherKeys ||
+        records.size() != other.records.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < records.size(); ++k) {
+        if (records[k]->value() != other.records[k]->value()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SectionContent readSection(int limit, const ReadProgress& progress) {
+    SectionContent content;
+    content.access = recordFileAccess();
     ShapeSource source = currentShapeSource();
     std::vector<std::string> keys = sectionKeys();
-    int total = source == ShapeSource::File ? recordKeyCount(keys, limit) : builtinShapeCount;
-    for (int number = 1; number <= limit; ++number) {
-        std::string value = readValue(source, number);
-        // The list ends where a record's first field is the terminator.
-        FieldCursor fields{value.c_str(), value.c_str() + value.size()};
-        const char* name = value.c_str();
-        int nameLength = 0;
-        fields.nextField(name, nameLength);
-        if (fieldIsTerminator(name, nameLength, shapeListEnd)) {
-            break;
-        }
-        records.push_back(std::make_shared<const StoredRecord>(std::move(value)));
-        if (progress) {
-            progress(number, total);
-        }
+    std::vector<long> numbers = recordNumbers(keys);
+    int total = static_cast<int>(numbers.size()) +
+                (source == ShapeSource::BuiltinSet ? builtinShapeCount : 0);
+    RecordReader reader(content, limit, std::min(total, limit), progress);
+    if (source == ShapeSource::BuiltinSet) {
+        reader.builtinSet();
+    }
+    for (long number : numbers) {
+        reader.fileRecord(number);
     }
     std::unordered_set<std::string> kept;
     for (const std::string& key : keys) {
-        if (recordNumberOf(key) >= 0 || !kept.insert(lowerCase(key)).second) {
-            continue; // a duplicate key reads as its first line
+        // A key named twice reads as its first line; a record key is a record.
+        if (recordNumberOf(key) != 0 || !kept.insert(lowerCase(key)).second) {
+            continue;
         }
-        otherKeys.emplace_back(key, readWhole([&](char* buffer, DWORD size) {
-                                   return GetPrivateProfileStringA(shapeSectionName, key.c_str(),
-                                                                   "", buffer, size, iniFileName);
-                               }));
+        content.otherKeys.emplace_back(key, readWhole([&](char* buffer, DWORD size) {
+                                           return GetPrivateProfileStringA(shapeSectionName,
+                                                                           key.c_str(), "", buffer,
+                                                                           size, iniFileName);
+                                       }));
     }
+    return content;
 }
 
 std::string recordValueText(const StoredRecord& record) {

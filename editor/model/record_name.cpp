@@ -101,3 +101,7 @@ int recordNameLength(std::string_view typed) {
     }
     return length;
 }
+
+std::string nameFieldRefusal(std::string_view proposed) {
+    return recordNameLength(proposed) > shapeNameBytes ? editorText::nameTooLong : "";
+}

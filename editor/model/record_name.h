@@ -18,3 +18,9 @@ std::string recordNameBytes(std::string_view typed, std::string& message);
 // The length of `typed` in code page 932 bytes, a character the code page
 // cannot hold counted as two: what the name field counts against 9.
 int recordNameLength(std::string_view typed);
+
+// Why the name field takes no more of what the user typed, as the field
+// would then read (UTF-8): more than 9 bytes of code page 932. Empty when it
+// takes it; everything else the name rules judge when the name is
+// registered.
+std::string nameFieldRefusal(std::string_view proposed);

@@ -45,6 +45,12 @@ int cubicPieces(OutlinePoint p0, const OutlineSegment& s, double tolerance) {
     double by = s.control1.y - 2 * s.control2.y + s.to.y;
     double m = std::max(std::hypot(ax, ay), std::hypot(bx, by));
     double pieces = std::ceil(std::sqrt(0.75 * m / tolerance));
+    // Control points so far out that their differences overflow give no
+    // number at all: such a curve is its chord, whose end is a finite point,
+    // while points along the curve could overflow too.
+    if (std::isnan(pieces)) {
+        return 1;
+    }
     return static_cast<int>(std::clamp(pieces, 1.0, double(maxPiecesPerCurve)));
 }
 

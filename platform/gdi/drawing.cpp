@@ -3,6 +3,7 @@
 // context's bitmap.
 #include "platform/gdi/block_copy.h"
 #include "platform/gdi/drawn_bounds.h"
+#include "platform/gdi/filled_from.h"
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/scan_fill.h"
@@ -95,8 +96,12 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
         return FALSE;
     if (gdiTraceOn())
         gdiTraceCopy(dest, x, y, width, height, source, sourceX, sourceY);
-    gdiNoteDrawn(gdiDeviceContextAt(dest), x, y, int64_t{x} + width, int64_t{y} + height);
-    gdiCopyBlock(targetOf(gdiDeviceContextAt(dest)), x, y, width, height,
-                 targetOf(gdiDeviceContextAt(source)), sourceX, sourceY);
+    GdiDeviceContext& to = gdiDeviceContextAt(dest);
+    const GdiDeviceContext& from = gdiDeviceContextAt(source);
+    gdiNoteDrawn(to, x, y, int64_t{x} + width, int64_t{y} + height);
+    RasterTarget target = targetOf(to);
+    gdiCopyBeyondFilled(target, x, y, width, height, from, sourceX, sourceY);
+    gdiCopyBlock(target, x, y, width, height, targetOf(from), sourceX, sourceY);
+    gdiNoteFilled(to, x, y, width, height, from, sourceX, sourceY);
     return TRUE;
 }

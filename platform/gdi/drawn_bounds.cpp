@@ -1,9 +1,11 @@
 #include "platform/gdi/drawn_bounds.h"
+#include "platform/gdi/filled_from.h"
 #include "platform/gdi/surface.h"
 
 #include <algorithm>
 
 void gdiNoteDrawn(GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right, int64_t bottom) {
+    gdiEndFilled(gdiObjectAt(dc.bitmap));
     if (dc.kind != GdiKind::WindowDC) {
         return;
     }
@@ -29,6 +31,7 @@ void gdiNoteDrawn(GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right
 }
 
 void gdiNoteDrawnPoints(GdiDeviceContext& dc, const POINT* points, int64_t count) {
+    gdiEndFilled(gdiObjectAt(dc.bitmap));
     if (dc.kind != GdiKind::WindowDC || count < 1) {
         return;
     }

@@ -60,6 +60,13 @@ struct GdiObject {
     int32_t width = 0;
     int32_t height = 0;
     std::string traceLines; // recorded drawing, written when the bitmap is shown
+    // A bitmap filled whole out of a window context (filled_from.h): the
+    // bitmap it came from, that one's generation then, and where this one's
+    // (0, 0) lay in it; -1 once anything else has drawn here.
+    int32_t filledFrom = -1;
+    uint32_t filledFromGeneration = 0;
+    int64_t filledAtX = 0;
+    int64_t filledAtY = 0;
 
     // Regions: the contours as created, which both the fill and the recorder use.
     RegionContours region;

@@ -76,11 +76,15 @@ class DialogControlStyle : public QProxyStyle {
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
-        if (metric == PM_ScrollBarSliderMin && widget != nullptr) {
-            auto* bar = qobject_cast<const QScrollBar*>(widget);
-            if (bar != nullptr) {
-                return bar->orientation() == Qt::Horizontal ? bar->height() : bar->width();
-            }
+        // As in Windows: the arrow buttons are SM_CXHSCROLL wide, and a bar
+        // without a page size (the only kind the layer has) shows a square
+        // thumb SM_CXHTHUMB long, whatever the bar's own size.
+        if (metric == PM_ScrollBarSliderMin || metric == PM_ScrollBarExtent) {
+            qreal ratio = widget != nullptr ? widget->devicePixelRatioF() : 1.0;
+            return std::max(
+                1, toLogical(GetSystemMetrics(metric == PM_ScrollBarSliderMin ? SM_CXHTHUMB
+                                                                              : SM_CXHSCROLL),
+                             ratio));
         }
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
@@ -108,14 +112,19 @@ class ControlComboBox : public QComboBox {
         for (const std::string& item : record.items) {
             items.append(QString::fromStdString(item));
         }
-        if (items != shownItems_) {
-            clear();
-            addItems(items);
-            shownItems_ = items;
-            // Names wider than the field are shown whole in the dropped list.
+        if (items != shownItems_ || record.droppedWidth != droppedWidth_) {
+            if (items != shownItems_) {
+                clear();
+                addItems(items);
+                shownItems_ = items;
+            }
+            droppedWidth_ = record.droppedWidth;
+            // Names wider than the field are shown whole in the dropped list,
+            // which is at least as wide as the program asked.
             int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            int asked = toLogical(droppedWidth_, devicePixelRatioF());
             view()->setMinimumWidth(
-                std::max(width(), view()->sizeHintForColumn(0) + scrollBar + 8));
+                std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
         }
         setCurrentIndex(record.selection);
         if (record.dropped != recordDropped_) {
@@ -153,6 +162,7 @@ class ControlComboBox : public QComboBox {
     bool open_ = false;
     bool recordDropped_ = false;
     QStringList shownItems_;
+    int droppedWidth_ = 0;
 };
 
 // A scroll bar whose thumb goes only where the record puts it: every gesture

@@ -3,6 +3,7 @@
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/virtual_keys.h"
+#include "platform/qt/x11_frame.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/presented_controls.h"
 #include "platform/user/presented_records.h"
@@ -37,8 +38,11 @@ QFont dialogFont() {
     return font;
 }
 
+// A dialog without an owner is a top-level window of its own, as on Windows:
+// no window it is transient for keeps it above another (a click on the main
+// window brings that one to the front), while its frame is a dialog's.
 DialogWindow::DialogWindow(HWND dialog)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialog_(dialog) {
     setFont(dialogFont());
@@ -49,6 +53,7 @@ DialogWindow::DialogWindow(HWND dialog)
         setWindowTitle(QString::fromStdString(record.caption));
     }
     applyRecordPlacement();
+    askForDialogFrame(this);
 }
 
 void DialogWindow::build() {
@@ -88,12 +93,21 @@ void DialogWindow::syncControl(HWND control) {
 
 // As a keyboard move of the focus, so that the style draws its mark: the
 // dialog shows where the focus is whichever way it came there.
+// As in Windows, the focus given to a dialog (or one of its controls) whose
+// window is not the active one activates it: so the keyboard comes back to
+// a dialog when a dialog opened from its loop ends.
 void DialogWindow::showFocus(HWND window) {
+    QWidget* widget = window == dialog_ ? this : widgetOf(window);
+    if (widget == nullptr) {
+        return;
+    }
     setAttribute(Qt::WA_KeyboardFocusChange);
-    if (window == dialog_) {
-        setFocus(Qt::TabFocusReason);
-    } else if (QWidget* widget = widgetOf(window)) {
-        widget->setFocus(Qt::TabFocusReason);
+    if (isVisible() && !isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
+    widget->setFocus(Qt::TabFocusReason);
+    if (widget != this) {
         widget->update();
     }
 }

@@ -4,13 +4,16 @@
 
 #include "platform/qt/qt_dialog_window.h"
 #include "platform/qt/qt_presenter.h"
+#include "platform/qt/x11_frame.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/presented_controls.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWindow>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -22,9 +25,21 @@ DialogWindow* dialogOf(HWND window) {
     return found != dialogs.end() ? found->second : nullptr;
 }
 
+// A dialog with an owner stays above it, as on Windows; one without is a
+// window of its own.
 void dialogReady(HWND dialog) {
-    if (DialogWindow* window = dialogOf(dialog)) {
-        window->build();
+    DialogWindow* window = dialogOf(dialog);
+    if (window == nullptr) {
+        return;
+    }
+    window->build();
+    HWND owner = presentedDialogOwner(dialog);
+    QWidget* ownerWidget = dialogOf(owner);
+    if (ownerWidget == nullptr && owner != nullptr) {
+        ownerWidget = topLevelWidgetOf(owner);
+    }
+    if (ownerWidget != nullptr && ownerWidget->windowHandle() != nullptr) {
+        window->windowHandle()->setTransientParent(ownerWidget->windowHandle());
     }
 }
 
@@ -60,11 +75,28 @@ QMessageBox::StandardButtons boxButtons(UINT type) {
     switch (type & 0x0F) {
     case MB_OKCANCEL:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MB_YESNO:
         return QMessageBox::Yes | QMessageBox::No;
     default:
         return QMessageBox::Ok;
     }
+}
+
+// The button that Return presses at the start: the first of the box's
+// buttons, or the second or third one asked for.
+QMessageBox::StandardButton defaultButton(UINT type) {
+    static const QMessageBox::StandardButton buttons[][3] = {
+        {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Cancel},
+        {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::No},
+    };
+    UINT kind = type & 0x0F;
+    int place = (type & MB_DEFBUTTON3) ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
+    return kind < std::size(buttons) ? buttons[kind][place] : QMessageBox::Ok;
 }
 
 // The answer of the button pressed; a box without Cancel closed otherwise
@@ -83,7 +115,7 @@ int boxAnswer(QMessageBox::StandardButton button, UINT type) {
 }
 
 // Modal to the owner's window only, so that every other window goes on;
-// "はい" and "いいえ" as on a Japanese Windows.
+// "はい", "いいえ" and "キャンセル" as on a Japanese Windows.
 void openMessageBox(int serial, HWND owner, const char* text, const char* caption, UINT type) {
     QWidget* parent = dialogOf(owner);
     if (parent == nullptr) {
@@ -99,7 +131,15 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
     if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
         yes->setText(QString::fromUtf8("はい"));
         box->button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
-        box->setDefaultButton((type & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
+    }
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
+        cancel->setText(QString::fromUtf8("キャンセル"));
+    }
+    box->setDefaultButton(defaultButton(type));
+    if (parent == nullptr) {
+        // Without an owner a window of its own, as the dialogs.
+        box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
     box->setFont(dialogFont());
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,6 +148,8 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
         userMessageBoxClosed(serial, boxAnswer(box->standardButton(box->clickedButton()), type));
     });
     box->show();
+    // After Qt's own hints, which it gives at the showing of a dialog.
+    askForDialogFrame(box);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_menus.h"
 
+#include "platform/qt/qt_menu_keys.h"
+
 #include "platform/user/presented_records.h"
 #include "platform/user/window_system.h"
 
@@ -41,6 +43,7 @@ void fillMenu(QMenu* menu, HWND owner, HMENU record, bool systemMenu);
 QMenu* addPopup(QWidget* parent, HWND owner, HMENU record, int index, bool systemMenu,
                 const QString& text) {
     auto* menu = new QMenu(text, parent);
+    useWindowsMenuKeys(menu);
     QObject::connect(menu, &QMenu::aboutToShow, menu, [=] {
         userMenuPopupOpening(owner, record, index, systemMenu);
         fillMenu(menu, owner, record, systemMenu);

@@ -4,10 +4,12 @@
 
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/top_level_window.h"
 #include "platform/qt/x11_frame.h"
+#include "platform/qt/x11_host.h"
 #include "platform/qt/x11_pixels.h"
 #include "platform/qt/x11_shared_pixels.h"
 #include "platform/user/dialog_units.h"
@@ -101,7 +103,7 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
 }
 
 void windowCreated(HWND handle) {
-    if (dialogWindowCreated(handle)) {
+    if (dialogWindowCreated(handle) || x11HostWindowCreated(handle)) {
         return;
     }
     PresentedWindow record;
@@ -117,7 +119,7 @@ void windowCreated(HWND handle) {
 }
 
 void windowDestroyed(HWND handle) {
-    if (dialogWindowDestroyed(handle)) {
+    if (dialogWindowDestroyed(handle) || x11HostWindowDestroyed(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -130,7 +132,7 @@ void windowDestroyed(HWND handle) {
 }
 
 void windowShown(HWND handle, int command) {
-    if (dialogWindowShown(handle, command)) {
+    if (dialogWindowShown(handle, command) || x11HostWindowShown(handle)) {
         return;
     }
     TopLevelWindow* window = windowOf(handle);
@@ -177,6 +179,9 @@ void menuBarChanged(HWND handle) {
 }
 
 void present(HWND handle, const RECT& area) {
+    if (x11HostPresent(handle, area)) {
+        return;
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->clientView()->showPixels(area);
     } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
@@ -187,6 +192,9 @@ void present(HWND handle, const RECT& area) {
 }
 
 void childCreated(HWND child) {
+    if (x11HostWindowCreated(child)) {
+        return;
+    }
     if (TopLevelWindow* parent = parentWindowOf(child)) {
         parent->addChild(child);
     }
@@ -199,8 +207,21 @@ void childChanged(HWND child) {
 }
 
 void childDestroyed(HWND child) {
+    if (x11HostWindowDestroyed(child)) {
+        return;
+    }
     if (TopLevelWindow* parent = parentWindowOf(child)) {
         parent->removeChild(child);
+    }
+}
+
+void showCursor(HWND handle, HCURSOR cursor) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        window->clientView()->showCursor(cursor);
+    } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
+        if (ClientView* view = parent->childView(handle)) {
+            view->showCursor(cursor);
+        }
     }
 }
 
@@ -228,9 +249,8 @@ void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
 }
 
 void activateMenuBar(HWND handle) {
-    TopLevelWindow* window = windowOf(handle);
-    if (window != nullptr && !window->menuBar()->actions().isEmpty()) {
-        window->menuBar()->setActiveAction(window->menuBar()->actions().first());
+    if (TopLevelWindow* window = windowOf(handle)) {
+        selectMenuBar(window->menuBar());
     }
 }
 
@@ -248,8 +268,12 @@ void beginMoveSize(HWND handle, bool move) {
 
 // The whole screen as it looks now, in device pixels: on X11 written by the
 // server straight into shared memory, else through Qt's grab; nothing where
-// the platform gives no picture of it (the offscreen platform, Wayland).
+// the platform gives no picture of it (the offscreen platform, Wayland). In
+// an X window the program was given, the picture fixed with it.
 bool readScreen() {
+    if (x11HostHoldsScreen()) {
+        return true;
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) {
         return false;
@@ -285,6 +309,7 @@ void installQtPresenter() {
     hooks.childCreated = childCreated;
     hooks.childChanged = childChanged;
     hooks.childDestroyed = childDestroyed;
+    hooks.showCursor = showCursor;
     userSetPresenter(&hooks);
     installQtDialogPresenter();
     installQtTextBackend();

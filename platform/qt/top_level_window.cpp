@@ -4,6 +4,7 @@
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_menu_keys.h"
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/x11_connection.h"
@@ -31,10 +32,32 @@
 
 namespace {
 
+// The system's cursors as the window system's own shapes.
+Qt::CursorShape systemCursorShape(HCURSOR cursor) {
+    struct Shape {
+        LPCSTR name;
+        Qt::CursorShape shape;
+    };
+    static const Shape shapes[] = {
+        {IDC_IBEAM, Qt::IBeamCursor},       {IDC_WAIT, Qt::WaitCursor},
+        {IDC_CROSS, Qt::CrossCursor},       {IDC_SIZEALL, Qt::SizeAllCursor},
+        {IDC_HAND, Qt::PointingHandCursor},
+    };
+    for (const Shape& known : shapes) {
+        if (cursor == LoadCursorA(nullptr, known.name)) {
+            return known.shape;
+        }
+    }
+    return Qt::ArrowCursor;
+}
+
 QCursor cursorOf(HCURSOR cursor) {
+    if (cursor == nullptr) {
+        return QCursor(Qt::BlankCursor);
+    }
     const PictureResource* picture = userCursorPicture(cursor);
     if (picture == nullptr) {
-        return QCursor(Qt::ArrowCursor);
+        return QCursor(systemCursorShape(cursor));
     }
     return QCursor(QPixmap::fromImage(pictureImage(*picture)), picture->hotX, picture->hotY);
 }
@@ -87,8 +110,10 @@ TopLevelWindow::TopLevelWindow(HWND window, const PresentedWindow& record, TopLe
     layout->setMenuBar(menuBar_);
     layout->addWidget(clientView_);
     menuBar_->setVisible(false);
+    useWindowsMenuKeys(menuBar_);
     setWindowTitle(QString::fromStdString(record.caption));
-    clientView_->setCursor(cursorOf(record.cursor));
+    clientView_->showCursor(record.cursor != nullptr ? record.cursor
+                                                     : LoadCursorA(nullptr, IDC_ARROW));
     if (record.icon != nullptr) {
         setWindowIcon(iconOf(record.icon));
     }
@@ -251,6 +276,24 @@ void TopLevelWindow::placeClient(const RECT& outer, const NonClientInsets& frame
     placing_ = false;
 }
 
+void TopLevelWindow::limitSizes(const NonClientInsets& frame) {
+    POINT minimum{};
+    POINT maximum{};
+    // A window the user cannot size has its fixed size (placeClient).
+    if (!resizable_ || !presentedTrackingSizes(window_, &minimum, &maximum)) {
+        return;
+    }
+    qreal ratio = ratioOf(this);
+    auto inside = [&](const POINT& outer) {
+        return QSize(std::max(toLogical(outer.x - frame.left - frame.right, ratio), 1),
+                     std::max(toLogical(outer.y - frame.top - frame.bottom, ratio), 1));
+    };
+    placing_ = true;
+    setMinimumSize(inside(minimum));
+    setMaximumSize(inside(maximum));
+    placing_ = false;
+}
+
 // The frame the record has around its client area, the menu bar left out.
 NonClientInsets TopLevelWindow::recordFrame(const PresentedWindow& record) const {
     int barHeight = record.menuBar != nullptr ? currentMenuBarHeight() : 0;
@@ -265,6 +308,7 @@ void TopLevelWindow::applyRecordPlacement() {
         return;
     }
     requestedOuter_ = record.outer;
+    limitSizes(recordFrame(record));
     placeClient(record.outer, recordFrame(record));
 }
 
@@ -297,6 +341,7 @@ bool TopLevelWindow::correctedToRealFrame() {
     }
     if (resizable_) {
         userSetFrameMetrics(real, currentMenuBarHeight());
+        limitSizes(real);
         placeClient(requestedOuter_, real);
         return true;
     }
@@ -500,6 +545,15 @@ void ClientView::resizeEvent(QResizeEvent* event) {
     if (auto* top = dynamic_cast<TopLevelWindow*>(parentWidget())) {
         top->reportPlacement();
     }
+}
+
+void ClientView::showCursor(HCURSOR cursor) {
+    if (cursorShown_ && cursor == cursor_) {
+        return; // the same picture again, as at every move over the window
+    }
+    cursorShown_ = true;
+    cursor_ = cursor;
+    setCursor(cursorOf(cursor));
 }
 
 void ClientView::reportMouse(UINT message, const QMouseEvent* event, bool leftButton) {

@@ -69,6 +69,9 @@ class TopLevelWindow : public QWidget {
     // put it, so that its rectangle never drifts from run to run.
     bool correctedToRealFrame();
     void placeClient(const RECT& outer, const NonClientInsets& frame);
+    // Tells the window manager the sizes the window is kept within (the
+    // frame's own share taken off), so that the user's sizing stops there.
+    void limitSizes(const NonClientInsets& frame);
     NonClientInsets recordFrame(const PresentedWindow& record) const;
 
     HWND window_;
@@ -97,6 +100,9 @@ class ClientView : public QWidget {
     void openDirectPixels();
     // The buffer's rectangle `area` (device pixels) has new pixels to show.
     void showPixels(const RECT& area);
+    // The cursor over it: a system cursor as Qt's own shape, a program's
+    // picture, none for nullptr.
+    void showCursor(HCURSOR cursor);
 
     QPaintEngine* paintEngine() const override;
 
@@ -119,4 +125,6 @@ class ClientView : public QWidget {
     HWND window_;
     HWND topLevel_;
     X11Pixels direct_;
+    bool cursorShown_ = false;
+    HCURSOR cursor_ = nullptr;
 };

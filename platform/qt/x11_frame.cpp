@@ -95,3 +95,40 @@ bool startKeyboardMoveSize(QWidget* window, bool move) {
     sendToRoot(c, static_cast<xcb_window_t>(window->winId()), moveResize, {0, 0, direction, 0, 1});
     return true;
 }
+
+void askForDialogFrame(QWidget* window) {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr) {
+        return;
+    }
+    auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_atom_t type = atom(c, "_NET_WM_WINDOW_TYPE");
+    xcb_atom_t dialog = atom(c, "_NET_WM_WINDOW_TYPE_DIALOG");
+    xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    if (type != XCB_ATOM_NONE && dialog != XCB_ATOM_NONE) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, type, XCB_ATOM_ATOM, 32, 1, &dialog);
+    }
+    // No window group: a dialog of the group (of all the program's windows)
+    // without a window it is transient for is kept above every window of
+    // the group by window managers that follow the convention.
+    xcb_get_property_cookie_t cookie =
+        xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32 && xcb_get_property_value_length(reply) == 36) {
+            uint32_t hints[9];
+            std::memcpy(hints, xcb_get_property_value(reply), sizeof hints);
+            hints[0] &= ~(uint32_t{1} << 6); // WindowGroupHint
+            hints[8] = 0;
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                                32, 9, hints);
+        }
+        free(reply);
+    }
+    if (motif != XCB_ATOM_NONE) {
+        // Flags: functions and decorations given. Functions: move (4) and
+        // close (32). Decorations: border (2), title (8) and menu (16).
+        const uint32_t hints[5] = {1 | 2, 4 | 32, 2 | 8 | 16, 0, 0};
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
+    }
+    xcb_flush(c);
+}

@@ -16,3 +16,12 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame);
 // Starts the window manager's keyboard move (arrow keys, Enter) or size of
 // the window, as the system menu's move and size do on Windows.
 bool startKeyboardMoveSize(QWidget* window, bool move);
+
+// Asks the window manager to frame `window` (a top-level widget whose native
+// window exists) as a Windows dialog frame: of the dialog type, movable and
+// closable only (the Motif hints of a frame with a title, a window menu and
+// a close box, neither minimise nor maximise, no sizing border). Qt's own
+// hints for a dialog offer sizing. A window manager may still draw buttons
+// of its own choosing (openbox draws all of its buttons whatever the hints
+// say, for Wine's dialogs too).
+void askForDialogFrame(QWidget* window);

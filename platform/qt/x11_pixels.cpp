@@ -67,20 +67,21 @@ bool isEmpty(const RECT& r) {
     return r.left >= r.right || r.top >= r.bottom;
 }
 
-void fillBlack(xcb_connection_t* c, const X11Pixels& target, const RECT& r) {
+void fillBlack(xcb_connection_t* c, const X11Pixels& target, const RECT& r, POINT origin) {
     if (isEmpty(r)) {
         return;
     }
-    xcb_rectangle_t box{static_cast<int16_t>(r.left), static_cast<int16_t>(r.top),
-                        static_cast<uint16_t>(r.right - r.left),
-                        static_cast<uint16_t>(r.bottom - r.top)};
+    xcb_rectangle_t box{
+        static_cast<int16_t>(r.left + origin.x), static_cast<int16_t>(r.top + origin.y),
+        static_cast<uint16_t>(r.right - r.left), static_cast<uint16_t>(r.bottom - r.top)};
     xcb_poly_fill_rectangle(c, target.window, target.gc, 1, &box);
 }
 
 // Rows of `buffer` go as they lie in memory: a part narrower than the buffer
 // one row a request, whole rows as many a request as the server takes, a row
 // too long for one request in pieces.
-void putRows(xcb_connection_t* c, const X11Pixels& target, const GdiPixels& buffer, const RECT& r) {
+void putRows(xcb_connection_t* c, const X11Pixels& target, const GdiPixels& buffer, const RECT& r,
+             POINT origin) {
     const uint32_t perRequest = target.maxRequestUnits - putImageHeaderUnits;
     const int32_t width = r.right - r.left;
     const int32_t piece = static_cast<int32_t>(std::min<uint32_t>(perRequest, width));
@@ -93,22 +94,24 @@ void putRows(xcb_connection_t* c, const X11Pixels& target, const GdiPixels& buff
         for (int32_t x = r.left; x < r.right; x += piece) {
             const int32_t w = std::min(piece, r.right - x);
             const uint32_t* first = buffer.pixels + static_cast<size_t>(y) * buffer.width + x;
-            xcb_put_image(
-                c, XCB_IMAGE_FORMAT_Z_PIXMAP, target.window, target.gc, static_cast<uint16_t>(w),
-                static_cast<uint16_t>(rows), static_cast<int16_t>(x), static_cast<int16_t>(y), 0,
-                24, static_cast<uint32_t>(w) * rows * 4, reinterpret_cast<const uint8_t*>(first));
+            xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, target.window, target.gc,
+                          static_cast<uint16_t>(w), static_cast<uint16_t>(rows),
+                          static_cast<int16_t>(x + origin.x), static_cast<int16_t>(y + origin.y), 0,
+                          24, static_cast<uint32_t>(w) * rows * 4,
+                          reinterpret_cast<const uint8_t*>(first));
         }
     }
 }
 
 // A buffer the server shares is read where it lies: one request.
 void putShared(xcb_connection_t* c, const X11Pixels& target, const GdiPixels& buffer,
-               uint32_t segment, const RECT& r) {
-    xcb_shm_put_image(c, target.window, target.gc, static_cast<uint16_t>(buffer.width),
-                      static_cast<uint16_t>(buffer.height), static_cast<uint16_t>(r.left),
-                      static_cast<uint16_t>(r.top), static_cast<uint16_t>(r.right - r.left),
-                      static_cast<uint16_t>(r.bottom - r.top), static_cast<int16_t>(r.left),
-                      static_cast<int16_t>(r.top), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
+               uint32_t segment, const RECT& r, POINT origin) {
+    xcb_shm_put_image(
+        c, target.window, target.gc, static_cast<uint16_t>(buffer.width),
+        static_cast<uint16_t>(buffer.height), static_cast<uint16_t>(r.left),
+        static_cast<uint16_t>(r.top), static_cast<uint16_t>(r.right - r.left),
+        static_cast<uint16_t>(r.bottom - r.top), static_cast<int16_t>(r.left + origin.x),
+        static_cast<int16_t>(r.top + origin.y), 24, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment, 0);
 }
 
 } // namespace
@@ -141,26 +144,34 @@ void x11ClosePixels(X11Pixels* pixels) {
 }
 
 void x11ShowPixels(const X11Pixels& target, const GdiPixels& buffer, const RECT& area) {
+    x11ShowPixelsAt(target, buffer, area, POINT{0, 0});
+}
+
+void x11ShowPixelsAt(const X11Pixels& target, const GdiPixels& buffer, const RECT& area,
+                     POINT origin) {
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr || target.window == 0) {
+    if (c == nullptr || target.window == 0 || origin.x < 0 || origin.y < 0 ||
+        origin.x > largestCoordinate || origin.y > largestCoordinate) {
         return;
     }
-    const RECT onWindow = clipped(area, largestCoordinate, largestCoordinate);
+    const RECT onWindow = clipped(area, largestCoordinate - origin.x, largestCoordinate - origin.y);
     const RECT inside = clipped(onWindow, buffer.width, buffer.height);
     if (!isEmpty(inside)) {
         if (uint32_t segment = x11SharedSegment(buffer.pixels)) {
-            putShared(c, target, buffer, segment, inside);
+            putShared(c, target, buffer, segment, inside, origin);
         } else {
-            putRows(c, target, buffer, inside);
+            putRows(c, target, buffer, inside, origin);
         }
     }
     // Beyond the buffer: the strip to its right and the one below it.
     fillBlack(c, target,
               RECT{std::max(onWindow.left, static_cast<LONG>(buffer.width)), onWindow.top,
-                   onWindow.right, std::min(onWindow.bottom, static_cast<LONG>(buffer.height))});
+                   onWindow.right, std::min(onWindow.bottom, static_cast<LONG>(buffer.height))},
+              origin);
     fillBlack(c, target,
               RECT{onWindow.left, std::max(onWindow.top, static_cast<LONG>(buffer.height)),
-                   onWindow.right, onWindow.bottom});
+                   onWindow.right, onWindow.bottom},
+              origin);
 }
 
 void x11SendPixels() {
@@ -192,4 +203,68 @@ bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const u
     free(reply);
     memory.release(memory.pixels);
     return taken;
+}
+
+bool x11StoresSurfacePixels(uint32_t window) {
+    xcb_connection_t* c = x11Connection();
+    return c != nullptr && storesSurfacePixels(c, window);
+}
+
+namespace {
+
+// A refused read answers with its error here, not among the events.
+bool readShared(xcb_connection_t* c, uint32_t drawable, int width, int height, uint32_t* pixels) {
+    GdiPixelMemory memory{};
+    xcb_generic_error_t* error = nullptr;
+    if (!x11SharedPixels(width, height, true, &memory)) {
+        return false;
+    }
+    xcb_shm_get_image_reply_t* reply = xcb_shm_get_image_reply(
+        c,
+        xcb_shm_get_image(c, drawable, 0, 0, static_cast<uint16_t>(width),
+                          static_cast<uint16_t>(height), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                          x11SharedSegment(memory.pixels), 0),
+        &error);
+    free(error);
+    const bool read = reply != nullptr;
+    if (read) {
+        std::copy_n(memory.pixels, static_cast<size_t>(width) * height, pixels);
+    }
+    free(reply);
+    memory.release(memory.pixels);
+    return read;
+}
+
+bool readPlain(xcb_connection_t* c, uint32_t drawable, int width, int height, uint32_t* pixels) {
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), ~0u),
+        &error);
+    free(error);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    const bool read = reply != nullptr && reply->depth == 24 &&
+                      static_cast<size_t>(xcb_get_image_data_length(reply)) == bytes;
+    if (read) {
+        std::copy_n(xcb_get_image_data(reply), bytes, reinterpret_cast<uint8_t*>(pixels));
+    }
+    free(reply);
+    return read;
+}
+
+} // namespace
+
+bool x11ReadPixels(uint32_t drawable, int width, int height, uint32_t* pixels) {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr || width < 1 || height < 1 || width > largestCoordinate ||
+        height > largestCoordinate) {
+        return false;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (!storesSurfacePixels(c, root)) {
+        return false;
+    }
+    return readShared(c, drawable, width, height, pixels) ||
+           readPlain(c, drawable, width, height, pixels);
 }

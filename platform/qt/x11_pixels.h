@@ -29,6 +29,10 @@ void x11ClosePixels(X11Pixels* pixels);
 // what lies beyond it black. The requests are queued; x11SendPixels sends
 // them.
 void x11ShowPixels(const X11Pixels& target, const GdiPixels& buffer, const RECT& area);
+// The same for a buffer whose pixel (0, 0) lies at `origin` of the window
+// (a child window's place in its parent's client area).
+void x11ShowPixelsAt(const X11Pixels& target, const GdiPixels& buffer, const RECT& area,
+                     POINT origin);
 void x11SendPixels();
 
 // Reads the part `area` of the screen (the root window's device pixels) and
@@ -36,3 +40,14 @@ void x11SendPixels();
 // False, without a call, where the server shares no memory or the screen's
 // pixels are not the surface's layout.
 bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const uint32_t* pixels));
+
+// Whether the X window `window` stores its pixels as the surface does, so
+// that x11OpenPixels can open it.
+bool x11StoresSurfacePixels(uint32_t window);
+
+// Reads `width` x `height` pixels from (0, 0) of `drawable` (a pixmap of the
+// screen's depth, or a window) into `pixels`, rows without padding, in the
+// surface's layout, which the screen's pixels must have: through shared
+// memory where the server shares it, else in one plain request. False where
+// the drawable or its pixels are not to be had.
+bool x11ReadPixels(uint32_t drawable, int width, int height, uint32_t* pixels);

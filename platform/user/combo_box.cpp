@@ -49,6 +49,11 @@ LRESULT addString(HWND handle, UserControl& combo, const char* text) {
     return index;
 }
 
+int droppedWidth(HWND handle, const UserControl& combo) {
+    const RECT& box = findWindow(handle)->windowRect;
+    return std::max<int>(combo.droppedWidth, box.right - box.left);
+}
+
 // As in Windows: an index without an entry clears the selection.
 LRESULT setSelection(HWND handle, UserControl& combo, WPARAM wParam) {
     auto index = static_cast<int>(static_cast<intptr_t>(wParam));
@@ -232,6 +237,15 @@ LRESULT CALLBACK comboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return combo->dropped ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+        if (static_cast<int>(wParam) < 0) {
+            return CB_ERR;
+        }
+        combo->droppedWidth = static_cast<int>(wParam);
+        presentControlChange(handle);
+        return droppedWidth(handle, *combo);
+    case CB_GETDROPPEDWIDTH:
+        return droppedWidth(handle, *combo);
     case WM_GETDLGCODE:
         // An open list keeps Enter, Esc and Tab for itself.
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo->dropped ? DLGC_WANTALLKEYS : 0);

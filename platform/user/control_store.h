@@ -34,6 +34,7 @@ struct UserControl {
     int selection;
     bool dropped;
     bool choiceMade;
+    int droppedWidth; // CB_SETDROPPEDWIDTH's, 0 before
     // Scroll bars: the range and the thumb's position.
     int minimum;
     int maximum;

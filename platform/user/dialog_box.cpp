@@ -118,6 +118,10 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
     if (resource == nullptr) {
         return -1;
     }
+    // Where the keyboard was: a dialog opened from within another one's
+    // loop (a second settings dialog from the main window's menu) gives it
+    // back to that one when it ends, as a message box does.
+    HWND focus = GetFocus();
     HWND dialog = createDialog(instance, *resource, owner, dialogFunc, initParam);
     UserDialog* record = findDialog(dialog);
     if (record == nullptr) {
@@ -141,6 +145,9 @@ INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLG
         record->modal = nullptr;
     }
     DestroyWindow(dialog);
+    if (focus != nullptr && IsWindow(focus) && GetFocus() == nullptr) {
+        SetFocus(focus);
+    }
     return state.result;
 }
 

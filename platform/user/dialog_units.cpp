@@ -40,3 +40,7 @@ RECT dialogUnitsToPixels(const RECT& units) {
 int iconPixels() {
     return mulDiv(32, screenDpi, standardDpi);
 }
+
+int scrollBarPixels() {
+    return mulDiv(17, screenDpi, standardDpi);
+}

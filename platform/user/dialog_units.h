@@ -14,3 +14,7 @@ void userSetScreenDpi(int dpi);
 RECT dialogUnitsToPixels(const RECT& units);
 // The size of the system's icons in device pixels.
 int iconPixels();
+// A scroll bar's arrow button and the thumb of a bar without a page size
+// (SM_CXHSCROLL, SM_CXHTHUMB and their vertical twins): 17 pixels at 96
+// dots per inch, as in Windows.
+int scrollBarPixels();

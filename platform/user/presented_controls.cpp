@@ -1,6 +1,7 @@
 #include "platform/user/presented_controls.h"
 #include "platform/gdi/surface.h"
 #include "platform/user/control_store.h"
+#include "platform/user/dialog_store.h"
 #include "platform/user/system_classes.h"
 #include "platform/user/ui_text.h"
 
@@ -84,6 +85,11 @@ std::vector<HWND> presentedControlsOf(HWND dialog) {
     return childWindowsOf(dialog);
 }
 
+HWND presentedDialogOwner(HWND dialog) {
+    const UserDialog* record = findDialog(dialog);
+    return record != nullptr && IsWindow(record->owner) ? record->owner : nullptr;
+}
+
 bool presentedControl(HWND handle, PresentedControl* out) {
     const UserWindow* record = findWindow(handle);
     if (record == nullptr || out == nullptr || !isChildWindow(*record)) {
@@ -105,6 +111,7 @@ bool presentedControl(HWND handle, PresentedControl* out) {
     }
     out->selection = control.selection;
     out->dropped = control.dropped;
+    out->droppedWidth = control.droppedWidth;
     out->vertical = control.kind == ControlKind::ScrollBar && (record->style & SBS_VERT) != 0;
     out->minimum = control.minimum;
     out->maximum = control.maximum;

@@ -42,7 +42,8 @@ struct PresentedControl {
     std::vector<std::string> items; // a combo box's entries, UTF-8
     int selection;                  // -1 for none
     bool dropped;
-    bool vertical; // a scroll bar's direction
+    int droppedWidth; // device pixels, the least the dropped list takes
+    bool vertical;    // a scroll bar's direction
     int minimum;
     int maximum;
     int position;
@@ -67,5 +68,8 @@ struct PresentedControl {
 bool presentedIsDialog(HWND window);
 // The dialog's controls in template order.
 std::vector<HWND> presentedControlsOf(HWND dialog);
+// The window that owns the dialog (given to DialogBoxParamA), or nullptr for
+// a dialog without an owner; known once the dialog is ready.
+HWND presentedDialogOwner(HWND dialog);
 // False for a stale handle or a window that is no control.
 bool presentedControl(HWND control, PresentedControl* out);

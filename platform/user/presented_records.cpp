@@ -1,6 +1,7 @@
 #include "platform/user/presented_records.h"
 #include "platform/user/menu_store.h"
 #include "platform/user/ui_text.h"
+#include "platform/user/window_geometry.h"
 #include "platform/user/window_store.h"
 
 bool presentedWindow(HWND handle, PresentedWindow* out) {
@@ -10,6 +11,7 @@ bool presentedWindow(HWND handle, PresentedWindow* out) {
     }
     out->outer = window->windowRect;
     out->client = window->clientRect;
+    out->parent = window->parent;
     out->visible = window->visible;
     out->minimized = window->minimized;
     out->maximized = window->maximized;
@@ -18,6 +20,17 @@ bool presentedWindow(HWND handle, PresentedWindow* out) {
     out->cursor = userClasses[window->classIndex].cursor;
     out->icon = userClasses[window->classIndex].icon;
     out->caption = userInterfaceText(window->caption);
+    return true;
+}
+
+bool presentedTrackingSizes(HWND handle, POINT* minimum, POINT* maximum) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || !hasTrackingLimits(*window)) {
+        return false;
+    }
+    MINMAXINFO info = windowMinMaxInfo(handle);
+    *minimum = info.ptMinTrackSize;
+    *maximum = info.ptMaxTrackSize;
     return true;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 
 struct PresentedWindow {
-    RECT outer;  // screen coordinates
-    RECT client; // screen coordinates
+    RECT outer;  // screen coordinates (a child's: its parent's client's)
+    RECT client; // screen coordinates (a child's: its parent's client's)
+    HWND parent; // a child window's parent, else nullptr
     bool visible;
     bool minimized;
     bool maximized;
@@ -29,6 +30,11 @@ struct PresentedMenuItem {
 
 // False for a stale handle.
 bool presentedWindow(HWND window, PresentedWindow* out);
+// The outer sizes the window is kept within (window_geometry.h), which the
+// window system is to keep the user's own sizing within too; false for a
+// window without such limits. Asks the window (WM_GETMINMAXINFO): only from
+// inside the presenter's hooks.
+bool presentedTrackingSizes(HWND window, POINT* minimum, POINT* maximum);
 // -1 for a stale handle.
 int presentedMenuItemCount(HMENU menu);
 bool presentedMenuItem(HMENU menu, int position, PresentedMenuItem* out);

@@ -39,7 +39,8 @@ struct UserPresenter {
     // once. The presenter reports the chosen item and the menu's closing
     // through window_system.h while the layer's menu loop waits.
     void (*openPopup)(HWND owner, HMENU menu, int x, int y, bool systemMenu);
-    // Opens the first popup of the window's menu bar for the keyboard.
+    // Selects the window's menu bar for the keyboard, as F10 does: its first
+    // entry highlighted, no popup open.
     void (*activateMenuBar)(HWND window);
     // The window system's own interactive move or size of the window.
     void (*beginMoveSize)(HWND window, bool move);
@@ -57,6 +58,10 @@ struct UserPresenter {
     void (*childCreated)(HWND child);
     void (*childChanged)(HWND child);
     void (*childDestroyed)(HWND child);
+
+    // SetCursor: `cursor` (nullptr: none) shows over `window`, the window
+    // the mouse is over or the one that has the capture.
+    void (*showCursor)(HWND window, HCURSOR cursor);
 };
 
 // Installs `presenter` (copied), or none for nullptr.

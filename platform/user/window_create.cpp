@@ -114,11 +114,9 @@ bool restores(int command) {
 // client area and caption, its sizing frame just outside the screen's edges.
 void maximizeHeadless(HWND handle, UserWindow& window) {
     window.normalRect = window.windowRect;
-    NonClientInsets frame = windowInsets(window);
-    int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    MoveWindow(handle, -frame.left, -frame.bottom, screenWidth + frame.left + frame.right,
-               screenHeight + 2 * frame.bottom, FALSE);
+    MINMAXINFO info = windowMinMaxInfo(handle);
+    MoveWindow(handle, info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x,
+               info.ptMaxSize.y, FALSE);
 }
 
 void restoreHeadless(HWND handle, const UserWindow& window) {
@@ -189,9 +187,16 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         width = defaultWidth;
         height = defaultHeight;
     }
+    HWND handle = windowHandle(*record);
+    // As in Windows: the procedure hears WM_GETMINMAXINFO before any other
+    // message, and the window starts within its tracking sizes.
+    keepWithinTrackingSizes(handle, width, height);
+    record = findWindow(handle);
+    if (record == nullptr) {
+        return nullptr;
+    }
     placeWindow(*record, x, y, width, height);
     record->normalRect = record->windowRect;
-    HWND handle = windowHandle(*record);
     const UserPresenter* presenter = userPresenter();
     if (presenter != nullptr && !isChildWindow(*record)) {
         // The window system may tell its real frame here: the client area

@@ -60,6 +60,39 @@ void placeWindow(UserWindow& window, int x, int y, int width, int height) {
     }
 }
 
+bool hasTrackingLimits(const UserWindow& window) {
+    return !isChildWindow(window) && ((window.style & WS_THICKFRAME) || !(window.style & WS_POPUP));
+}
+
+MINMAXINFO windowMinMaxInfo(HWND handle) {
+    MINMAXINFO info{};
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr) {
+        return info;
+    }
+    NonClientInsets frame = windowInsets(*window);
+    info.ptMaxSize = POINT{GetSystemMetrics(SM_CXSCREEN) + frame.left + frame.right,
+                           GetSystemMetrics(SM_CYSCREEN) + 2 * frame.bottom};
+    info.ptMaxPosition = POINT{-frame.left, -frame.bottom};
+    info.ptMinTrackSize = POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    info.ptMaxTrackSize = POINT{GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    SendMessageA(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    return info;
+}
+
+void keepWithinTrackingSizes(HWND handle, int& width, int& height) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || !hasTrackingLimits(*window)) {
+        return;
+    }
+    MINMAXINFO info = windowMinMaxInfo(handle);
+    // As in Windows: the minimum wins over a maximum below it.
+    width = std::max(std::min(width, static_cast<int>(info.ptMaxTrackSize.x)),
+                     static_cast<int>(info.ptMinTrackSize.x));
+    height = std::max(std::min(height, static_cast<int>(info.ptMaxTrackSize.y)),
+                      static_cast<int>(info.ptMinTrackSize.y));
+}
+
 int clientWidth(const UserWindow& window) {
     return window.clientRect.right - window.clientRect.left;
 }

@@ -9,6 +9,19 @@
 NonClientInsets windowInsets(const UserWindow& window);
 
 void placeWindow(UserWindow& window, int x, int y, int width, int height);
+
+// As in Windows: a top-level window with a sizing frame, or any overlapped
+// one, is kept within its tracking sizes (WM_GETMINMAXINFO, which the
+// program may answer; by default SM_CXMINTRACK to SM_CXMAXTRACK and the
+// like), whoever sizes it: CreateWindowExA, MoveWindow or the user. Pop-ups
+// without a sizing frame (dialogs, message boxes) and children are not.
+bool hasTrackingLimits(const UserWindow& window);
+// The window's answer to WM_GETMINMAXINFO, offered the defaults: the
+// maximised size and place (the screen with the frame beyond its edges) and
+// the tracking sizes.
+MINMAXINFO windowMinMaxInfo(HWND handle);
+// Brings the size within the window's tracking sizes, when it has them.
+void keepWithinTrackingSizes(HWND handle, int& width, int& height);
 int clientWidth(const UserWindow& window);
 int clientHeight(const UserWindow& window);
 

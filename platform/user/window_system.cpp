@@ -81,8 +81,23 @@ void userSystemChangedState(HWND handle, bool minimized, bool maximized) {
     }
 }
 
+// As in Windows: what is uncovered is to be painted by every window that
+// shows there, the children that draw themselves included.
 void userSystemExposed(HWND handle, const RECT& area) {
     InvalidateRect(handle, &area, TRUE);
+    for (HWND child : childWindowsOf(handle)) {
+        const UserWindow* record = findWindow(child);
+        if (record == nullptr || !record->ownSurface) {
+            continue;
+        }
+        const RECT& client = record->clientRect;
+        const RECT inChild{area.left - client.left, area.top - client.top, area.right - client.left,
+                           area.bottom - client.top};
+        if (inChild.right > 0 && inChild.bottom > 0 && inChild.left < width(client) &&
+            inChild.top < height(client)) {
+            userSystemExposed(child, inChild);
+        }
+    }
 }
 
 // As in Windows: a disabled window (a dialog's owner while the dialog runs,

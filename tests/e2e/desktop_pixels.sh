@@ -2,7 +2,8 @@
 # The client area shows the desktop snapshot pixel for pixel: over a desktop
 # of random pixels, with the background "BKMODE=0" and the menu bar hidden,
 # the window looks transparent, and it still does after it has been moved,
-# although the desktop itself has changed since the snapshot was taken. A
+# although the desktop itself has changed since the snapshot was taken, also
+# where it lies partly beyond the screen's left and top edges. A
 # pixel scaled, blurred or shifted by even one place, or a window rectangle
 # that is not the window's, shows as a difference. At device pixel ratios 1
 # and 2, on a 24-bit screen whose server shares memory (the usual way), one
@@ -18,9 +19,15 @@ check() {
     begin_x_session "$@"
     local name="$*"
     convert -seed 8 -size "${1%x*}" xc:gray +noise Random "$work/random.png"
+    # The client area's part on the screen shows the snapshot.
     shows_snapshot() {
-        local geometry
-        geometry=$(client_geometry)
+        local geometry w h x y
+        IFS='x+' read -r w h x y <<<"$(client_geometry | sed 's/+-/+~/g')"
+        x=${x/\~/-}
+        y=${y/\~/-}
+        [ "$x" -ge 0 ] || { w=$((w + x)); x=0; }
+        [ "$y" -ge 0 ] || { h=$((h + y)); y=0; }
+        geometry="${w}x${h}+$x+$y"
         import -window root -crop "$geometry" +repage "$work/client.png"
         convert "$work/desktop.png" -crop "$geometry" +repage "$work/behind.png"
         difference=$(compare -metric AE "$work/client.png" "$work/behind.png" null: 2>&1 || true)
@@ -40,6 +47,15 @@ check() {
         xdotool windowmove "$window" 240 160
         wait_for 10 shows_snapshot ||
             fail "$name, ratio $ratio, moved: $difference pixels differ from the snapshot"
+        # Partly beyond the screen's left and top edges: the columns and rows
+        # at the edges too, which lie left of and above the client origin
+        # that the snapshot was taken at. (At ratio 2, Qt's logical geometry
+        # tells a frame at an odd place a pixel off, wherever it lies.)
+        if [ "$ratio" = 1 ]; then
+            xdotool windowmove "$window" -100 -60
+            wait_for 10 shows_snapshot ||
+                fail "$name, beyond the edges: $difference pixels differ from the snapshot"
+        fi
         xdotool key alt+F4
         wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end"
     done

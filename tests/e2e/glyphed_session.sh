@@ -4,7 +4,9 @@
 #   write_start_file DIR           DIR/config/glyphix/glyphix.ini: the viewer's
 #                                  section $viewer_keys and one record, $square
 #   glyph_keys KEYSYM...           gives characters (U3055, ...) keys of their own
-#   start_glyphed DIR              GLYPHED on DIR/config/glyphix/glyphix.ini
+#   start_glyphed DIR              GLYPHED on DIR/config/glyphix/glyphix.ini, started
+#                                  through the command $as_user when it is set
+#   await_main_window              after the editor started: $window, $left, $top
 #   client X Y                     the mouse to a client pixel of the main window
 #   click COMMAND...               a command that moves the mouse, then a click
 #   wait_active TITLE              until the window of that title has the keyboard
@@ -46,11 +48,19 @@ settled() {
     [ "$before" = "$(place_of "$window")" ]
 }
 
+# A command that starts the editor as another user; empty: as the session's.
+as_user=()
 start_glyphed() {
     local dir=$1
-    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir" "$glyphed" >"$dir/glyphed.log" 2>&1 &
+    XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir" "${as_user[@]}" "$glyphed" \
+        >"$dir/glyphed.log" 2>&1 &
     editor=$!
     pids+=($editor)
+    await_main_window
+}
+
+# The editor just started in the background: its main window, once placed.
+await_main_window() {
     wait_for 30 main_window_shown || fail "no main window"
     window=$(main_window)
     wait_for 20 settled || fail "the main window does not settle"

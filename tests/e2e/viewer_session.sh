@@ -40,20 +40,29 @@ xdotool key Down Down Down Down Return # "10" is highlighted first: 50
 wait_for 10 menu_closed || fail "the view menu did not close"
 wait_for 10 changes || fail "the animation stopped"
 
+# The client area's left edge and width, and whether they grew.
+client_x() { IFS='x+' read -r _ _ x _ <<<"$(client_geometry)" && echo "$x"; }
+client_width() { IFS='x+' read -r w _ _ _ <<<"$(client_geometry)" && echo "$w"; }
+left=$(client_x)
+width=$(client_width)
+moved() { [ "$(client_x)" -gt "$left" ]; }
+grown() { [ "$(client_width)" -gt "$width" ]; }
+
 # The system menu's move and size are the window manager's keyboard move and
 # size: arrow keys, then Return. Two entries share the mnemonic S, so it
 # only marks the first, as on Windows.
 open_system_menu 400 300
 xdotool key m # 移動(&M)
 wait_for 10 menu_closed || fail "the system menu did not close for the move"
-sleep 0.5
+sleep 0.5 # the window manager takes the keyboard
 xdotool key Right Right Return
+wait_for 10 moved || fail "the window did not move"
 open_system_menu 400 300
 xdotool key s Return # サイズ変更(&S)
 wait_for 10 menu_closed || fail "the system menu did not close for the size"
-sleep 0.5
+sleep 0.5 # the window manager takes the keyboard
 xdotool key Right Right Return
-sleep 0.5
+wait_for 10 grown || fail "the window did not grow"
 
 xdotool key alt+F4
 wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end on Alt+F4"

@@ -19,6 +19,12 @@
 #   changes [WINDOW]                whether $window's picture changes
 #   open_system_menu X Y            a right click at $window's client pixel
 #                                   (X, Y), until the system menu is open
+#   system_menu KEY...              the system menu from a right click in
+#                                   $window, then the keys
+#   shown NAME, present NAME, gone NAME
+#                                   the visible window whose title matches
+#                                   NAME; whether there is one
+#   $dialogName                     the settings dialog's title
 #   menu_open, menu_closed          whether a menu of the program (its
 #                                   windows' class $program_class) is open
 
@@ -131,3 +137,13 @@ open_system_menu() {
     xdotool mousemove --window "$window" "$1" "$2" click 3
     wait_for 10 menu_open || fail "the system menu did not open"
 }
+system_menu() {
+    open_system_menu 100 100
+    xdotool key "$@"
+}
+
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+present() { [ -n "$(shown "$1")" ]; }
+gone() { [ -z "$(shown "$1")" ]; }
+dialogName='^GLYPHIXの設定$'
+

@@ -6,7 +6,8 @@
 #   - lintian finds no error and no warning;
 #   - the AppStream metadata, both desktop entries and every manual page
 #     (one for each program) pass their validators; the icon is there at
-#     every size as a picture of that size;
+#     every size as a picture of that size; the screensaver hack and its
+#     settings file stand where xscreensaver finds them;
 #   - apt installs the package, and nothing else (its dependencies are the
 #     install step's, so that a shared machine is left as it was), then
 #     glyphix-render draws two ticks from /usr/bin, the same pictures as
@@ -72,6 +73,15 @@ for size in "${sizes[@]}"; do
     file -b "$icon" | grep -q "^PNG image data, $size x $size," || fail "icon $size: $(file -b "$icon")"
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/glyphix.svg" ] || fail "no scalable icon"
+# The screensaver where xscreensaver finds its hacks, with the settings file
+# xscreensaver-settings reads (a well-formed one, of that name).
+hack="$root/usr/libexec/xscreensaver/glyphix-hack"
+[ -x "$hack" ] || fail "no /usr/libexec/xscreensaver/glyphix-hack"
+hack_config="$root/usr/share/xscreensaver/config/glyphix-hack.xml"
+python3 -c 'import sys, xml.etree.ElementTree as t
+root = t.parse(sys.argv[1]).getroot()
+sys.exit(root.tag != "screensaver" or root.get("name") != "glyphix-hack")' "$hack_config" ||
+    fail "no xscreensaver settings file glyphix-hack.xml of that name"
 
 echo "--- install"
 # One run at a time installs the package on this machine.
@@ -99,6 +109,8 @@ echo "--- the installed programs"
 version=$(dpkg-query -W -f='${Version}' glyphix)
 [ "$(/usr/bin/glyphix-render --version)" = "glyphix-render $version" ] || fail "glyphix-render --version"
 [ "$(env -u DISPLAY /usr/bin/glyphed --version)" = "glyphed $version" ] || fail "glyphed --version"
+env -u DISPLAY /usr/libexec/xscreensaver/glyphix-hack --help | grep -q '^usage: glyphix-hack' ||
+    fail "the installed glyphix-hack does not start"
 for program in "${programs[@]}"; do
     [ "$(man -w "$program")" = "/usr/share/man/man1/$program.1.gz" ] || fail "man does not find $program"
 done

@@ -6,7 +6,8 @@
 # file in the application-data folder, its window opens at the saved
 # rectangle, stopped; Alt+Space opens the window's own system menu, whose
 # 描画開始(&I) starts the animation and メニューの表示(&D) shows the menu bar,
-# whose 背景(&B) and view "50" change the options; Alt+F4 closes it, and the
+# which F10 selects without opening a popup (Down opens it), whose 背景(&B)
+# and view "50" change the options; Alt+F4 closes it, and the
 # file then holds the eight run-time keys. A second run shows the desktop
 # behind its client area. The stand-in Ctl3D32.Dll beside
 # the program is loaded, registered, switched on and unregistered; in a
@@ -91,6 +92,15 @@ sleep 0.5
 choose_in_menu alt+space i # 描画開始(&I)
 wait_for 10 changes || fail "the animation did not start"
 choose_in_menu alt+space d # メニューの表示(&D)
+# F10 selects the menu bar and opens nothing until Down opens the popup of
+# its first entry; Esc closes the popup, Esc again leaves the bar.
+xdotool key F10
+sleep 0.5
+menu_closed || fail "F10 opened a popup of the menu bar"
+xdotool key Down
+wait_for 10 menu_open || fail "Down after F10 opened no popup"
+xdotool key Escape Escape
+wait_for 10 menu_closed || fail "Esc did not close the popup"
 choose_in_menu alt+o b     # 背景(&B): the desktop instead of black
 choose_in_menu alt+v Down Down Down Down Return # "10" is highlighted first: 50
 wait_for 10 changes || fail "the animation stopped"

@@ -7,19 +7,25 @@
 
 namespace {
 
-void saveKeys(int first, int count) {
+// 0 when every key was written, else the first failure's reason (never 0:
+// a failure that gave none counts as a write fault).
+DWORD saveKeys(int first, int count) {
+    DWORD failure = 0;
     for (int i = first; i < first + count; ++i) {
         const SettingKey& key = settingKeys[i];
         char text[40];
         wsprintfA(text, "%u", static_cast<UINT>(*key.field));
-        WritePrivateProfileStringA(programName, key.name, text, iniFileName);
+        if (!WritePrivateProfileStringA(programName, key.name, text, iniFileName) && failure == 0) {
+            failure = GetLastError() != 0 ? GetLastError() : ERROR_WRITE_FAULT;
+        }
     }
+    return failure;
 }
 
 } // namespace
 
-void saveDialogSettings() {
-    saveKeys(0, dialogKeyCount);
+DWORD saveDialogSettings() {
+    return saveKeys(0, dialogKeyCount);
 }
 
 void saveViewOptions() {

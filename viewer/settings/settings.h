@@ -3,6 +3,8 @@
 // operations that load and save them.
 #pragma once
 
+#include "platform/win32.h"
+
 #include <cstdint>
 
 // Every field is a signed 32-bit value; the two per-slot arrays are indexed by
@@ -94,6 +96,9 @@ void loadKeyNames();
 // missing. A name that does not fit stays bare.
 void placeIniFile();
 void loadSettings();
-void saveDialogSettings();
+// Writes the 30 dialog keys, every one of them whatever the others gave;
+// returns 0 when all were written, else the reason that the first write
+// that failed gave (its GetLastError code).
+DWORD saveDialogSettings();
 void saveViewOptions();
 void saveWindowRect();

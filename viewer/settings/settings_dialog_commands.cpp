@@ -102,7 +102,7 @@ void settingsCommand(HWND dialog, int id) {
     } else if (id == perSlotColoursBox) {
         togglePerSlotColours(dialog);
     } else if (id == IDOK) {
-        saveDialogSettings();
+        saveFromDialog(dialog);
         EndDialog(dialog, 1);
     } else if (id == IDCANCEL) {
         // Nothing written: the caller reads the file back.

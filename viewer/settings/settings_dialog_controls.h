@@ -57,3 +57,6 @@ void openSettingsDialog(HWND dialog);
 void shapeListCommand(HWND dialog, int slot);
 void settingsCommand(HWND dialog, int id);
 void settingsScroll(HWND dialog, WPARAM wParam, LPARAM lParam);
+// OK's save: the 30 keys written; when a write failed, a message says that
+// the settings were not saved, and why.
+void saveFromDialog(HWND dialog);

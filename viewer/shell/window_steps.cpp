@@ -14,8 +14,9 @@ namespace {
 // a system that composes the screen from window surfaces gives a hidden
 // window's context nothing of the desktop to read, while the screen's context
 // reads it everywhere, with the same alignment. windowDC is still obtained
-// here and held until destruction.
-void takeDesktopSnapshot(HWND window) {
+// here and held until destruction. `from` is the screen point that becomes
+// snapshot pixel (0, 0).
+void takeDesktopSnapshot(HWND window, POINT from) {
     scene.windowDC = GetDC(window);
     scene.clientWidth = GetDeviceCaps(scene.windowDC, HORZRES);
     scene.clientHeight = GetDeviceCaps(scene.windowDC, VERTRES);
@@ -24,11 +25,9 @@ void takeDesktopSnapshot(HWND window) {
     scene.snapshotDC = CreateCompatibleDC(scene.windowDC);
     // The bitmap stays selected for the window's whole life.
     SelectObject(scene.snapshotDC, scene.snapshotBitmap);
-    POINT clientOrigin{0, 0};
-    ClientToScreen(window, &clientOrigin);
     HDC screen = GetDC(nullptr);
-    BitBlt(scene.snapshotDC, 0, 0, scene.clientWidth, scene.clientHeight, screen, clientOrigin.x,
-           clientOrigin.y, SRCCOPY);
+    BitBlt(scene.snapshotDC, 0, 0, scene.clientWidth, scene.clientHeight, screen, from.x, from.y,
+           SRCCOPY);
     ReleaseDC(nullptr, screen);
 }
 
@@ -69,9 +68,25 @@ void createMainWindowSteps(HWND window) {
     loadKeyNames();
     loadSettings();
     loadSlotShapes();
-    takeDesktopSnapshot(window);
+    POINT clientOrigin{0, 0};
+    ClientToScreen(window, &clientOrigin);
+    takeDesktopSnapshot(window, clientOrigin);
     MoveWindow(window, settings.windowLeft, settings.windowTop, settings.windowWidth,
                settings.windowHeight, FALSE);
+    readClientSize(window);
+    layoutScene();
+    startupLoadDone = true;
+}
+
+// The screensaver's window stays where it is made and has no frame: its
+// window rectangle, from which the paint and the frames take the snapshot,
+// is its client area's place on the screen, so the snapshot is the screen
+// itself from its origin.
+void createSaverWindowSteps(HWND window) {
+    loadKeyNames();
+    loadSettings();
+    loadSlotShapes();
+    takeDesktopSnapshot(window, POINT{0, 0});
     readClientSize(window);
     layoutScene();
     startupLoadDone = true;

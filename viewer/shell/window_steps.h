@@ -9,6 +9,11 @@
 // rectangle, the layout; then startupLoadDone.
 void createMainWindowSteps(HWND window);
 
+// The same for a screensaver's window (a pop-up or a child, no frame), which
+// keeps the place and size it was made with: the snapshot is the screen as
+// it is, from the screen's origin.
+void createSaverWindowSteps(HWND window);
+
 // The background of the whole client area (black or the snapshot behind the
 // window), then settings, shapes and layout again: every paint restarts the
 // animation.

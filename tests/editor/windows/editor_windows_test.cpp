@@ -1,10 +1,13 @@
 // The editor's windows driven as a user drives them, headless, through
 // their procedures: points dragged, a triangle drawn as a new line, a point
 // deleted, a shape registered under a Japanese name typed with an input
-// method and saved, undo and redo by their keys, zoom, unsaved changes kept
-// on closing, the start window's progress.
+// method and saved, undo and redo by their keys, zoom, a new shape, the
+// refusals said before a window opens, the questions before a save and on
+// closing, records the viewer cannot hold, the start window's progress, the
+// grid's reach for a point.
 #include "editor/glyphed.h"
 #include "editor/glypheda.h"
+#include "editor/glyphedf.h"
 #include "editor/glyphedi.h"
 #include "editor/grid_window.h"
 #include "tests/editor/edit_shape_print.h"
@@ -15,6 +18,8 @@
 #include "platform/user/dialog_units.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,7 +43,39 @@ class EditorWindows : public IniFileTest {
         IniFileTest::SetUp();
         userSetScreenDpi(96);
         registerEditorForTests();
-        writeIni(viewerSection + "[MOJI ZAHYO]\r\nZAHYO1=" + recordText(twoFigures, "SQ") + "\r\n");
+        reopen("ZAHYO1=" + recordText(twoFigures, "SQ") + "\r\n");
+    }
+
+    void TearDown() override {
+        close();
+        endWindowScript();
+        forgetBoxAnswers();
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        IniFileTest::TearDown();
+    }
+
+    // Closing with unsaved work asks; the tests answer "はい".
+    void close() {
+        if (window == nullptr) {
+            return;
+        }
+        std::string question;
+        if (!book.closeQuestion().empty()) {
+            answerNextBox(&question, IDYES);
+        }
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        EXPECT_FALSE(IsWindow(window));
+        window = nullptr;
+        pumpQueue();
+    }
+
+    // The editor started afresh on a file holding `records` after the
+    // viewer's section.
+    void reopen(const std::string& records) {
+        close();
+        writeIni(viewerSection + "[MOJI ZAHYO]\r\n" + records);
         book.load();
         window = createGlyphedWindow(GetModuleHandleA(nullptr), book);
         ASSERT_NE(window, nullptr);
@@ -48,19 +85,23 @@ class EditorWindows : public IniFileTest {
         pumpQueue();
     }
 
-    void TearDown() override {
-        // Closing with unsaved changes asks; the tests answer "はい".
-        std::string question;
-        if (book.hasUnsavedChanges()) {
-            answerNextBox(&question, IDYES);
+    std::string entry(int index) const {
+        char text[256] = "";
+        SendMessageA(GetDlgItem(window, glyphedId::shapeList), CB_GETLBTEXT,
+                     static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    std::vector<std::string> recordKeys() const {
+        char keys[4096] = "";
+        DWORD length =
+            GetPrivateProfileStringA("MOJI ZAHYO", nullptr, "", keys, sizeof keys, "glyphix.ini");
+        std::vector<std::string> found;
+        for (const char* key = keys; key < keys + length && *key != '\0';
+             key += std::strlen(key) + 1) {
+            found.emplace_back(key);
         }
-        SendMessageA(window, WM_CLOSE, 0, 0);
-        EXPECT_FALSE(IsWindow(window));
-        forgetBoxAnswers();
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        }
-        IniFileTest::TearDown();
+        return found;
     }
 
     POINT at(GridPoint point) const {
@@ -149,20 +190,31 @@ TEST_F(EditorWindows, APointIsDeletedAndATrianglesPointIsKept) {
 TEST_F(EditorWindows, AShapeIsRegisteredUnderAJapaneseNameAndSaved) {
     press(glyphedId::deletePoints);
     clickGrid({-40, -40}, true); // the square goes; the triangle stays
-    answerNextWindow(glyphedaClassName, [](HWND registration) {
-        HWND field = GetDlgItem(registration, glyphedaId::name);
-        EXPECT_EQ(GetFocus(), field);
-        // Typed one character at a time with an input method, then two
-        // letters: the field took 9 bytes, the last letter did not fit.
-        for (WPARAM kana : {0x82B3, 0x82F1, 0x82A9, 0x82AD}) { // さんかく
-            SendMessageA(field, WM_IME_CHAR, kana, 1);
-        }
-        SendMessageA(field, WM_CHAR, 'A', 1);
-        SendMessageA(field, WM_CHAR, 'B', 1);
-        EXPECT_EQ(textOf(field), "さんかくA");
-        clickButton(registration, IDOK);
-    });
+    std::string refused;
+    scriptWindow(glyphedaClassName,
+                 {
+                     [&refused](HWND registration) {
+                         HWND field = GetDlgItem(registration, glyphedaId::name);
+                         EXPECT_EQ(GetFocus(), field);
+                         // Typed one character at a time with an input method,
+                         // then three letters: the field took 9 bytes, the last
+                         // letters did not fit, and it says so once.
+                         for (WPARAM kana : {0x82B3, 0x82F1, 0x82A9, 0x82AD}) { // さんかく
+                             SendMessageA(field, WM_IME_CHAR, kana, 1);
+                         }
+                         answerNextBox(&refused);
+                         for (WPARAM letter : {'A', 'B', 'C'}) {
+                             SendMessageA(field, WM_CHAR, letter, 1);
+                         }
+                         EXPECT_EQ(textOf(field), "さんかくA");
+                     },
+                     [](HWND registration) {
+                         EXPECT_EQ(GetFocus(), GetDlgItem(registration, glyphedaId::name));
+                         clickButton(registration, IDOK);
+                     },
+                 });
     press(glyphedId::registerShape);
+    EXPECT_EQ(refused, "名前は９バイト（全角は２バイト）までです");
     ASSERT_EQ(book.count(), 2);
     EXPECT_EQ(book.chosen(), 1);
     EXPECT_EQ(text(glyphedId::recordTotal), "/ 2");
@@ -244,6 +296,141 @@ TEST_F(EditorWindows, ZoomShowsAPartOfTheGridWithItsScrollBars) {
     EXPECT_FALSE(IsWindowVisible(bar));
 }
 
+TEST_F(EditorWindows, WithNinetyNineRecordsRegisteringIsRefusedAtOnce) {
+    std::string records;
+    for (int k = 1; k <= 99; ++k) {
+        records += "ZAHYO" + std::to_string(k) + "=" + recordText(twoFigures, "SQ") + "\r\n";
+    }
+    reopen(records);
+    for (int command : {glyphedId::registerShape, glyphedId::fromFont}) {
+        // A window that opened instead is closed unanswered.
+        const char* windowClass =
+            command == glyphedId::fromFont ? glyphedfClassName : glyphedaClassName;
+        scriptWindow(windowClass, {[](HWND opened) {
+                         ADD_FAILURE() << "a window opened";
+                         SendMessageA(opened, WM_CLOSE, 0, 0);
+                     }});
+        std::string message;
+        answerNextBox(&message);
+        press(command);
+        EXPECT_EQ(message, "登録文字＆図形の最大数は９９です") << command;
+    }
+}
+
+TEST_F(EditorWindows, TheWordOfASaveGoesWithTheNextEdit) {
+    press(glyphedId::save);
+    EXPECT_EQ(text(glyphedId::hintText), "設定を保存しました");
+    drag({40, 40}, {30, 50});
+    EXPECT_EQ(text(glyphedId::hintText), "ドラッグで移動　矢印キーで微調整");
+    EXPECT_EQ(text(glyphedId::unsavedMark), "未保存");
+}
+
+TEST_F(EditorWindows, ANewShapeBeginsBlankWithOuterFigure1) {
+    press(glyphedId::newShape);
+    EXPECT_EQ(gridView(grid).mode(), GridMode::Add);
+    EXPECT_EQ(gridView(grid).addNumber(), 1);
+    EXPECT_EQ(IsDlgButtonChecked(window, glyphedId::move), BST_UNCHECKED);
+    EXPECT_EQ(text(glyphedId::recordNumber), "－");
+    EXPECT_EQ(text(glyphedId::pointCount), "0");
+    clickGrid({0, 30});
+    ASSERT_EQ(book.shape().figures.size(), 1u);
+    EXPECT_EQ(book.shape().figures[0], (Figure{1, {{0, 30}}}));
+    EXPECT_EQ(book.count(), 1); // in no record until it is registered
+    EXPECT_EQ(text(glyphedId::unsavedMark), "未登録");
+}
+
+TEST_F(EditorWindows, TheShapeListOpensWideEnoughForEveryName) {
+    reopen("ZAHYO1=" + recordText(twoFigures, "WWWWWWWWW") + "\r\n");
+    HWND list = GetDlgItem(window, glyphedId::shapeList);
+    HDC dc = GetDC(list);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    SIZE name{};
+    GetTextExtentPoint32A(dc, "WWWWWWWWW", 9, &name);
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    EXPECT_GE(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0),
+              name.cx + GetSystemMetrics(SM_CXVSCROLL));
+}
+
+// The lower texts (the cursor's place, the hint, the credit) keep below them
+// the margin the grid has above it.
+TEST_F(EditorWindows, TheLowerTextsStandWithinTheWindow) {
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT gridPlace{};
+    GetWindowRect(grid, &gridPlace);
+    POINT gridTop{gridPlace.left, gridPlace.top};
+    ScreenToClient(window, &gridTop);
+    for (int id : {glyphedId::cursorText, glyphedId::hintText, glyphedId::credit}) {
+        RECT place{};
+        GetWindowRect(GetDlgItem(window, id), &place);
+        POINT bottom{place.left, place.bottom};
+        ScreenToClient(window, &bottom);
+        EXPECT_GE(client.bottom - bottom.y, gridTop.y) << id;
+        EXPECT_GE(bottom.y, gridTop.y + static_cast<LONG>(gridView(grid).side())) << id;
+    }
+}
+
+TEST_F(EditorWindows, ASaveThatLeavesRecordsOutAsksFirst) {
+    std::string fifty = "P50,50,1,1,0,0,0,1,1,50";
+    for (int c = 0; c < 12; ++c) {
+        fifty += ",0,0";
+    }
+    for (int k = 1; k <= 50; ++k) {
+        fifty += "," + std::to_string(k) + ",0";
+    }
+    reopen("ZAHYO1=" + recordText(twoFigures, "SQ") + "\r\nZAHYO2=" + fifty + "\r\n");
+    EXPECT_EQ(entry(1), "P50［50 ポイント］");
+    chooseEntry(window, glyphedId::shapeList, "P50［50 ポイント］");
+    pumpQueue();
+    EXPECT_EQ(text(glyphedId::unsavedMark), "書き込めない記録");
+    EXPECT_EQ(gridView(grid).notice(),
+              "50 ポイント：ビューアが扱えない記録です。保存の時には書き込まれません。");
+    const std::string before = readIni();
+    std::string question;
+    answerNextBox(&question, IDNO);
+    press(glyphedId::save);
+    EXPECT_NE(question.find("2 番目　P50（50 ポイント）"), std::string::npos) << question;
+    EXPECT_EQ(readIni(), before);
+
+    answerNextBox(&question, IDYES);
+    press(glyphedId::save);
+    EXPECT_EQ(recordKeys(), (std::vector<std::string>{"ZAHYO1"}));
+    EXPECT_EQ(SendMessageA(GetDlgItem(window, glyphedId::shapeList), CB_GETCOUNT, 0, 0), 1);
+    EXPECT_EQ(gridView(grid).notice(), "");
+}
+
+TEST_F(EditorWindows, ASaveAfterAnotherProgramChangedTheRecordsAsks) {
+    const std::string theirs = viewerSection +
+                               "[MOJI ZAHYO]\r\nZAHYO1=" + recordText(twoFigures, "SQ") +
+                               "\r\nZAHYO2=" + recordText(twoFigures, "THEIRS") + "\r\n";
+    drag({40, 40}, {30, 50});
+    writeIni(theirs);
+    std::string question;
+    answerNextBox(&question, IDYES); // read theirs afresh
+    press(glyphedId::save);
+    EXPECT_EQ(question.rfind("ファイルの記録が、読み込んだ後にほかのプログラムによって", 0), 0u)
+        << question;
+    EXPECT_EQ(readIni(), theirs);
+    EXPECT_EQ(SendMessageA(GetDlgItem(window, glyphedId::shapeList), CB_GETCOUNT, 0, 0), 2);
+    EXPECT_FALSE(book.hasUnsavedChanges());
+
+    drag({40, 40}, {30, 50});
+    writeIni(viewerSection + "[MOJI ZAHYO]\r\nZAHYO1=" + recordText(twoFigures, "NEWER") + "\r\n");
+    answerNextBox(&question, IDNO); // write ours over it
+    press(glyphedId::save);
+    EXPECT_EQ(recordKeys(), (std::vector<std::string>{"ZAHYO1", "ZAHYO2"}));
+    EXPECT_FALSE(book.hasUnsavedChanges());
+
+    // "キャンセル" writes nothing and keeps the work.
+    drag({30, 50}, {20, 40});
+    writeIni(theirs);
+    answerNextBox(&question, IDCANCEL);
+    press(glyphedId::save);
+    EXPECT_EQ(readIni(), theirs);
+    EXPECT_TRUE(book.hasUnsavedChanges());
+}
+
 TEST_F(EditorWindows, ClosingWithUnsavedChangesAsksFirst) {
     drag({40, 40}, {30, 50});
     std::string question;
@@ -266,6 +453,33 @@ TEST(EditorStartWindow, TheBarAndTheStatusLineFollowTheReading) {
     EXPECT_GT(startBarWidth(start), 3 * first);
     EXPECT_EQ(startStatusText(start), "■ ZAHYO4 読み込み中 ■");
     DestroyWindow(start);
+}
+
+// A press takes the nearest point within 8 pixels, at every zoom; the
+// point it would take is the one shown under the mouse, and the cursor
+// says what a press does.
+TEST(EditorGrid, APressNearAPointTakesIt) {
+    for (int zoom : {1, 4}) {
+        GridView view;
+        view.setZoom(zoom, 376);
+        view.setShape(EditShape{1, {{1, {{-40, -40}, {40, -40}, {40, 40}, {-40, 40}}}}}, true);
+        PixelPoint point = view.pixelOf({-40, 40});
+        PixelPoint near{point.x + 7, point.y};
+        view.move(near);
+        EXPECT_EQ(view.hovered(), 4) << zoom;
+        EXPECT_EQ(view.cursor(), IDC_SIZEALL) << zoom;
+        view.press(near, false);
+        view.move({near.x, near.y + 30});
+        std::optional<GridRequest> request = view.release({near.x, near.y + 30});
+        ASSERT_TRUE(request) << zoom;
+        EXPECT_EQ(request->kind, GridRequest::MovePoint);
+        EXPECT_EQ(request->number, 4);
+        view.move({point.x + 9, point.y});
+        EXPECT_EQ(view.hovered(), 0) << zoom;
+        EXPECT_EQ(view.cursor(), IDC_ARROW) << zoom;
+        view.setMode(GridMode::Add, 1);
+        EXPECT_EQ(view.cursor(), IDC_CROSS) << zoom;
+    }
 }
 
 // A hand-made record may reach out to 2147483647: the grid widens to show

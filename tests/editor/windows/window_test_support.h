@@ -80,17 +80,27 @@ using WindowStep = std::function<void(HWND)>;
 inline std::deque<WindowStep> windowSteps;
 inline std::string stepClass;
 inline int stepTries = 0;
+inline UINT_PTR stepTimer = 0;
+
+// Ends a script that is still waiting for its window.
+inline void endWindowScript() {
+    if (stepTimer != 0) {
+        KillTimer(nullptr, stepTimer);
+        stepTimer = 0;
+    }
+    windowSteps.clear();
+}
 
 inline void scriptWindow(const char* className, std::initializer_list<WindowStep> steps) {
+    endWindowScript();
     stepClass = className;
     windowSteps.assign(steps.begin(), steps.end());
     stepTries = 0;
-    SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    stepTimer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR, DWORD) {
         HWND window = FindWindowA(stepClass.c_str(), nullptr);
         bool shown = window != nullptr && IsWindowVisible(window);
         if (windowSteps.empty() || (!shown && ++stepTries > 500)) {
-            KillTimer(nullptr, timer);
-            windowSteps.clear();
+            endWindowScript();
             return;
         }
         if (shown) {

@@ -43,6 +43,55 @@ TEST(WindowContext, CopyFromItReadsTheTargetAtTheOrigin) {
     gdiDeleteWindowDC(window);
 }
 
+// The snapshot, taken at a client origin inside the screen, still gives the
+// screen's own pixels left of and above that origin to a copy that reaches
+// there (a window partly beyond the screen's left or top edge); beyond the
+// screen, and once anything else has drawn on the snapshot, the copy leaves
+// what it cannot read as it was, as any copy from outside a bitmap does.
+TEST(WindowContext, ASnapshotOfTheScreenReachesTheScreenAroundIt) {
+    MemorySurface screen(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            screen.set(x, y, uint32_t(10 * y + x));
+    HDC window = gdiCreateWindowDC(screen.bitmap(), 2, 1);
+    MemorySurface snapshot(4, 3);
+    ASSERT_TRUE(BitBlt(snapshot.dc(), 0, 0, 4, 3, window, 0, 0, SRCCOPY));
+    gdiDeleteWindowDC(window);
+
+    constexpr uint32_t kept = 0xabcdef;
+    struct Case {
+        const char* what;
+        int sourceX, sourceY;
+        uint32_t expected[2][4]; // the 4 x 2 block copied to (0, 0)
+    };
+    const Case cases[] = {
+        {"inside, and right of it beyond the screen",
+         1,
+         1,
+         {{23, 24, 25, kept}, {33, 34, 35, kept}}},
+        {"left of the origin, on the screen and beyond it",
+         -3,
+         0,
+         {{kept, 10, 11, 12}, {kept, 20, 21, 22}}},
+        {"above the origin", 0, -1, {{2, 3, 4, 5}, {12, 13, 14, 15}}},
+    };
+    for (const Case& c : cases) {
+        MemorySurface frame(4, 2, kept);
+        ASSERT_TRUE(BitBlt(frame.dc(), 0, 0, 4, 2, snapshot.dc(), c.sourceX, c.sourceY, SRCCOPY));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(frame.at(x, y), c.expected[y][x]) << c.what << " at " << x << "," << y;
+    }
+
+    // Drawn on, the snapshot is a bitmap like any other.
+    MoveToEx(snapshot.dc(), 3, 2, nullptr);
+    LineTo(snapshot.dc(), 4, 2);
+    MemorySurface frame(2, 1, kept);
+    ASSERT_TRUE(BitBlt(frame.dc(), 0, 0, 2, 1, snapshot.dc(), -1, 0, SRCCOPY));
+    EXPECT_EQ(frame.at(0, 0), kept);
+    EXPECT_EQ(frame.at(1, 0), 12u);
+}
+
 TEST(WindowContext, TargetBitmapOutlivesItsDeletionWhileAContextDrawsOnIt) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP backBuffer = CreateCompatibleBitmap(dc, 4, 4);

@@ -12,3 +12,8 @@ pid_t startChild(const std::function<bool()>& work);
 
 // Waits for the child; true when it exited with status 0.
 bool childSucceeded(pid_t child);
+
+// In a child: when the tests run as root, whom no file permission stops,
+// becomes the user "nobody" so that permissions apply as to any user. False
+// when that fails.
+bool becomeOrdinaryUser();

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -99,6 +100,34 @@ TEST_F(QtDialog, ScrollBarReportsItsArrowAndKeepsTheRecordsThumb) {
     EXPECT_EQ(bar->value(), 21);
 }
 
+// As in Windows: a bar set up with a range alone has no page size, and its
+// thumb is SM_CXHTHUMB long (17 pixels here, at 96 dots per inch) between
+// arrows SM_CXHSCROLL wide, whatever the bar's size and range.
+TEST_F(QtDialog, ABarWithoutAPageSizeHasASquareThumb) {
+    HWND barWindow = item(106);
+    auto* bar = qobject_cast<QScrollBar*>(at(2 * 60 + 5, 2 * 30 + 5));
+    ASSERT_NE(bar, nullptr);
+    for (int maximum : {5, 50, 300}) {
+        SetScrollRange(barWindow, SB_CTL, 0, maximum, TRUE);
+        SetScrollPos(barWindow, SB_CTL, 0, TRUE);
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        option.subControls = QStyle::SC_All;
+        QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                   QStyle::SC_ScrollBarSlider, bar);
+        QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                   QStyle::SC_ScrollBarSubLine, bar);
+        EXPECT_EQ(thumb.width(), 17) << "range 0 to " << maximum;
+        EXPECT_EQ(arrow.width(), 17) << "range 0 to " << maximum;
+        EXPECT_EQ(thumb.left(), arrow.right() + 1) << "range 0 to " << maximum;
+    }
+}
+
 TEST_F(QtDialog, KeysGoToTheLayerAndTheFocusShowsWhereTheLayerHasIt) {
     ASSERT_EQ(GetFocus(), item(101));
     QApplication::setActiveWindow(widget);
@@ -181,6 +210,34 @@ TEST_F(QtDialog, MessageBoxIsModalToItsDialogWhileOtherWindowsTick) {
     EXPECT_NE(shown, nullptr);
     EXPECT_GE(ticks, 3);
     DestroyWindow(other);
+}
+
+// A question with three answers reads as on a Japanese Windows, Return
+// presses the default one asked for, and Esc answers "キャンセル".
+TEST_F(QtDialog, AQuestionWithThreeAnswersTakesItsDefaultAndEsc) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QStringList labels;
+        QTimer answerer;
+        answerer.setInterval(20);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box != nullptr && box->isVisible() && labels.isEmpty()) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        labels << button->text();
+                    }
+                    labels.sort();
+                    QTest::keyClick(box, static_cast<Qt::Key>(key));
+                }
+            }
+        });
+        answerer.start();
+        EXPECT_EQ(MessageBoxA(dialog, "?", "GLYPHIX", MB_YESNOCANCEL | MB_DEFBUTTON2),
+                  key == Qt::Key_Return ? IDNO : IDCANCEL);
+        QStringList expected{"はい", "いいえ", "キャンセル"};
+        expected.sort();
+        EXPECT_EQ(labels, expected) << key;
+    }
 }
 
 } // namespace

@@ -143,6 +143,25 @@ TEST_F(QtChildren, AChildThatDrawsItselfShowsItsPixelsAndHearsTheMouseAndKeys) {
     EXPECT_EQ(keys[0].wParam, static_cast<WPARAM>(VK_LEFT));
 }
 
+// The cursor a window sets as the mouse moves over it shows over that
+// window: a system cursor as the window system's own shape.
+TEST_F(QtChildren, TheCursorSetOverAChildShowsOverIt) {
+    parentReaction = [](HWND, UINT message, WPARAM, LPARAM, bool* handled) -> LRESULT {
+        *handled = message == WM_SETCURSOR;
+        if (*handled) {
+            SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+        }
+        return *handled ? TRUE : 0;
+    };
+    QWidget* view = at(160, 20);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseMove(view, QPoint(7, 9));
+    settle();
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(window->childAt(1, window->height() - 2)->parentWidget()->cursor().shape(),
+              Qt::ArrowCursor);
+}
+
 TEST_F(QtChildren, AStaticShowsTheColoursItsParentGaveIt) {
     parentReaction = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam, bool* handled) {
         if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == text) {

@@ -77,6 +77,38 @@ TEST_F(ModalTest, DialogDisablesItsOwnerWhileItRuns) {
     EXPECT_TRUE(IsWindowEnabled(other));
 }
 
+// A dialog opened in another one's loop (the settings asked for again from
+// the main window) gives the keyboard back to that one when it ends, so
+// that its Esc is the outer dialog's again.
+TEST_F(ModalTest, ADialogInAnothersLoopGivesTheKeyboardBackWhenItEnds) {
+    RecordingPresenter presenter;
+    endOnCommand = true;
+    HWND outer = nullptr;
+    HWND outerFocus = nullptr;
+    HWND outerFocusParent = nullptr;
+    HWND focusInside = nullptr;
+    HWND focusAfter = nullptr;
+    INT_PTR innerResult = 0;
+    presenter.steps.push_back([&] {
+        outer = opened;
+        outerFocus = GetFocus();
+        outerFocusParent = GetParent(outerFocus);
+        innerResult = DialogBoxParamA(nullptr, "testdialog", nullptr, testDialogProc, 0);
+        focusAfter = GetFocus();
+        userDialogKey(outer, WM_KEYDOWN, VK_ESCAPE, false, false);
+    });
+    presenter.steps.push_back([&] {
+        focusInside = GetFocus();
+        userDialogKey(opened, WM_KEYDOWN, VK_ESCAPE, false, false);
+    });
+    EXPECT_EQ(DialogBoxParamA(nullptr, "testdialog", nullptr, testDialogProc, 0), 20);
+    EXPECT_EQ(innerResult, 20);
+    ASSERT_NE(outerFocus, nullptr);
+    EXPECT_EQ(outerFocusParent, outer); // a control of the outer dialog
+    EXPECT_NE(focusInside, outerFocus); // the inner dialog had it meanwhile
+    EXPECT_EQ(focusAfter, outerFocus);
+}
+
 TEST_F(ModalTest, DialogThatCannotEndReturnsMinusOneInsteadOfWaitingForEver) {
     // Destroyed under its loop, the loop ends.
     userSetDialogOpenedHook([](HWND dialog) { DestroyWindow(dialog); });
@@ -125,9 +157,11 @@ TEST_F(ModalTest, MessageBoxIsModalToItsOwnerWhileTimersGoOnAndGivesTheFocusBack
 
 TEST_F(ModalTest, WithoutWindowSystemABoxIsAnsweredAtOnceOrByTheTestHook) {
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
-    // With its default button: the first, or the second one asked for.
+    // With its default button: the first, or the second or third one asked for.
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO), IDYES);
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
     static std::string seenText, seenCaption;
     userSetMessageBoxAnswer([](HWND, const char* text, const char* caption, UINT) {
         seenText = text;

@@ -226,3 +226,54 @@ TEST_F(Presenting, ContextMenuOpensTheSystemMenuAndPostsTheChoiceAfterTheLoop) {
 }
 
 } // namespace
+
+namespace {
+
+// A child of the program's own class (a screensaver's preview in the window
+// it was given) draws itself: its own back buffer, its drawing presented as
+// its own, its place on the screen within its parent's, and what the window
+// system uncovers of the parent to be painted by it too. A control draws
+// nothing of its own.
+TEST_F(Presenting, AChildOfTheProgramsClassDrawsItself) {
+    MoveWindow(window, 200, 100, 100, 80, FALSE);
+    ShowWindow(window, SW_SHOW);
+    HWND child = CreateWindowExA(0, "PresentingTestWindow", "", WS_CHILD | WS_VISIBLE, 30, 20, 50,
+                                 40, window, nullptr, nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    HBITMAP childBuffer = userWindowBackBuffer(child);
+    EXPECT_NE(childBuffer, nullptr);
+    EXPECT_NE(childBuffer, userWindowBackBuffer(window));
+    POINT origin{0, 0};
+    ClientToScreen(child, &origin);
+    EXPECT_EQ(origin.x, 230);
+    EXPECT_EQ(origin.y, 120);
+
+    presenter.presented.clear();
+    HDC dc = GetDC(child);
+    POINT corners[4] = {{1, 2}, {5, 2}, {5, 6}, {1, 6}};
+    Polygon(dc, corners, 4);
+    ReleaseDC(child, dc);
+    ASSERT_EQ(presenter.presented.size(), 1u);
+    EXPECT_EQ(presenter.presented[0].window, child);
+    EXPECT_TRUE(sameRect(presenter.presented[0].area, RECT{1, 2, 6, 7}));
+
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageA(&msg);
+    }
+    userSystemExposed(window, RECT{0, 0, 40, 30}); // the child's top left corner
+    EXPECT_TRUE(PeekMessageA(&msg, child, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+    PAINTSTRUCT paint;
+    BeginPaint(child, &paint);
+    EXPECT_TRUE(sameRect(paint.rcPaint, RECT{0, 0, 10, 10}));
+    EndPaint(child, &paint);
+
+    HWND control = CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, window,
+                                   nullptr, nullptr, nullptr);
+    EXPECT_EQ(GetDC(control), nullptr);
+    EXPECT_EQ(userWindowBackBuffer(control), nullptr);
+    DestroyWindow(child);
+    DestroyWindow(control);
+}
+
+} // namespace

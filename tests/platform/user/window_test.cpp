@@ -143,14 +143,14 @@ TEST_F(Window, RectanglesFollowStyleAndLimits) {
          {0, 0, 640, 480},
          {4, frameTop + menuBarHeight, 636, 476}},
         {"smaller than its frame: empty client",
-         WS_OVERLAPPEDWINDOW,
+         WS_POPUP | WS_CAPTION,
          false,
          5,
          5,
-         3,
-         3,
-         {5, 5, 8, 8},
-         {9, 5 + frameTop, 9, 5 + frameTop}},
+         1,
+         1,
+         {5, 5, 6, 6},
+         {6, 6 + captionHeight, 6, 6 + captionHeight}},
         {"negative size becomes empty", WS_POPUP, false, 0, 0, -50, -1, {0, 0, 0, 0}, {0, 0, 0, 0}},
         {"huge size and position are limited",
          WS_POPUP,
@@ -249,6 +249,73 @@ TEST_F(Window, MoveWindowLetsTheProcedureChangeThePlacement) {
     RECT outer{};
     GetWindowRect(window, &outer);
     EXPECT_TRUE(sameRect(outer, RECT{30, 40, 350, 280}));
+}
+
+// As in Windows: a window with a sizing frame, or any overlapped one, gets
+// no smaller than its title bar with its buttons and no larger than the
+// screen with its frame beyond the edges, whether it is made so or moved
+// so; a pop-up without a sizing frame (a dialog) takes the size it is given.
+TEST_F(Window, TopLevelWindowsStayWithinTheirTrackingSizes) {
+    const int minWidth = GetSystemMetrics(SM_CXMINTRACK);
+    const int minHeight = GetSystemMetrics(SM_CYMINTRACK);
+    const int maxWidth = GetSystemMetrics(SM_CXMAXTRACK);
+    const int maxHeight = GetSystemMetrics(SM_CYMAXTRACK);
+    EXPECT_EQ(minWidth, 2 * frameThickness + 112);
+    EXPECT_EQ(minHeight, 2 * frameThickness + captionHeight);
+    EXPECT_EQ(maxWidth, GetSystemMetrics(SM_CXSCREEN) + 2 * frameThickness);
+    EXPECT_EQ(maxHeight, GetSystemMetrics(SM_CYSCREEN) + 2 * frameThickness);
+    struct Case {
+        const char* what;
+        DWORD style;
+        int width, height;
+        int expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {
+        {"negative", WS_OVERLAPPEDWINDOW, -100, -50, minWidth, minHeight},
+        {"empty", WS_OVERLAPPEDWINDOW, 0, 0, minWidth, minHeight},
+        {"narrower than the title bar", WS_OVERLAPPEDWINDOW, 60, 300, minWidth, 300},
+        {"far beyond the screen", WS_OVERLAPPEDWINDOW, 100000, 100000, maxWidth, maxHeight},
+        {"within the limits", WS_OVERLAPPEDWINDOW, 300, 200, 300, 200},
+        {"overlapped without a sizing frame", WS_OVERLAPPED | WS_CAPTION, 5, 5, minWidth,
+         minHeight},
+        {"pop-up with a sizing frame", WS_POPUP | WS_THICKFRAME, 5, 5, minWidth, minHeight},
+        {"pop-up without one", WS_POPUP | WS_CAPTION, 5, 5, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RECT outer{};
+        HWND made = make(c.style, 10, 20, c.width, c.height);
+        ASSERT_TRUE(GetWindowRect(made, &outer));
+        EXPECT_TRUE(sameRect(outer, RECT{10, 20, 10 + c.expectedWidth, 20 + c.expectedHeight}))
+            << "made " << outer.right - outer.left << " x " << outer.bottom - outer.top;
+        HWND moved = make(c.style, 0, 0, 300, 200);
+        ASSERT_TRUE(MoveWindow(moved, 10, 20, c.width, c.height, FALSE));
+        ASSERT_TRUE(GetWindowRect(moved, &outer));
+        EXPECT_TRUE(sameRect(outer, RECT{10, 20, 10 + c.expectedWidth, 20 + c.expectedHeight}))
+            << "moved " << outer.right - outer.left << " x " << outer.bottom - outer.top;
+    }
+}
+
+TEST_F(Window, AWindowMaySetItsOwnTrackingSizes) {
+    reaction = [](HWND, UINT message, WPARAM, LPARAM lParam, bool* handled) -> LRESULT {
+        if (message == WM_GETMINMAXINFO) {
+            auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+            info->ptMinTrackSize = POINT{200, 150};
+            info->ptMaxTrackSize = POINT{400, 300};
+            *handled = true;
+        }
+        return 0;
+    };
+    HWND window = make(WS_OVERLAPPEDWINDOW, 0, 0, 50, 50);
+    // The procedure hears of its limits before any other message.
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().message, static_cast<UINT>(WM_GETMINMAXINFO));
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    EXPECT_TRUE(sameRect(outer, RECT{0, 0, 200, 150}));
+    MoveWindow(window, 0, 0, 1000, 1000, FALSE);
+    GetWindowRect(window, &outer);
+    EXPECT_TRUE(sameRect(outer, RECT{0, 0, 400, 300}));
 }
 
 TEST_F(Window, HiddenWindowReadsTheScreenShownWindowItsBackBuffer) {

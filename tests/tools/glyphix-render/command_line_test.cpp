@@ -1,6 +1,6 @@
 // glyphix-render as a program: exit codes and messages for bad arguments and
 // unwritable outputs, and outputs that appear whole or not at all.
-#include "scratch_dir.h"
+#include "tests/tools/tool_run.h"
 
 #include <gtest/gtest.h>
 
@@ -16,47 +16,11 @@
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string shellQuoted(const std::string& text) {
-    std::string result = "'";
-    for (char c : text) {
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return result + "'";
-}
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Outcome = ToolOutcome;
 
 // Runs the tool with `args` in the scratch folder.
 Outcome run(const ScratchDir& dir, const std::vector<std::string>& args) {
-    std::string command =
-        "cd " + shellQuoted(dir.path.string()) + " && " + shellQuoted(GLYPHIX_RENDER_TOOL);
-    for (const std::string& arg : args) {
-        command += " " + shellQuoted(arg);
-    }
-    std::string outPath = (dir.path / "..stdout").string();
-    std::string errPath = (dir.path / "..stderr").string();
-    command += " >" + shellQuoted(outPath) + " 2>" + shellQuoted(errPath);
-    Outcome outcome;
-    int raw = std::system(command.c_str());
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    outcome.out = contents(outPath);
-    outcome.err = contents(errPath);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return outcome;
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
+    return runTool(GLYPHIX_RENDER_TOOL, dir, args);
 }
 
 const char plainIni[] = "[GLYPHIX]\nOPTIONN=1\n";

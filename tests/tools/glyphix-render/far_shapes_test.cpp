@@ -6,7 +6,7 @@
 
 #include "platform/gdi/trace.h"
 #include "platform/profile/profile_file.h"
-#include "scratch_dir.h"
+#include "tests/tools/scratch_dir.h"
 #include "viewer/render/scene.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "tools/glyphix-render/gif_writer.h"
 #include "tools/glyphix-render/png_io.h"
 
-#include "scratch_dir.h"
+#include "tests/tools/scratch_dir.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "tools/glyphix-render/render_session.h"
 
 #include "platform/profile/profile_file.h"
-#include "scratch_dir.h"
+#include "tests/tools/scratch_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // OK and Cancel through the modal dialog: OK writes the 30 dialog keys and
-// nothing else, Cancel writes nothing; while the dialog is open a paint of
-// the main window reads the file back into the record.
+// nothing else (and says so when it could not), Cancel writes nothing; while
+// the dialog is open a paint of the main window reads the file back into the
+// record.
+#include "tests/case_name.h"
 #include "tests/viewer/settings_dialog/settings_dialog_fixture.h"
 
 #include "platform/kernel/clock.h"
@@ -66,6 +68,60 @@ TEST_F(Closing, OkWritesTheThirtyDialogKeysAndNothingElse) {
     EXPECT_NE(after.find("\r\n[OTHER]\r\nKEY=value\r\n"), std::string::npos);
     EXPECT_TRUE(shownBoxes.empty());
 }
+
+// OK on a file that cannot be written: the dialog still closes as OK, but
+// only after a message has said that the settings were not saved, and why.
+struct FailedSave {
+    const char* what;
+    void (*makeUnwritable)(const std::filesystem::path& ini);
+    const char* reason;
+};
+
+class FailedSaves : public Closing, public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(FailedSaves, AreSaidBeforeTheDialogCloses) {
+    const FailedSave& c = GetParam();
+    writeIni("[GLYPHIX]\r\nSTEPRAG=12\r\n");
+    c.makeUnwritable(iniPath);
+    const std::string before = iniExists() ? readIni() : "";
+    INT_PTR result = runDialog([](HWND dialog) {
+        scrollIn(dialog, 1018, SB_LINERIGHT);
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(result, 1) << c.what;
+    ASSERT_EQ(shownBoxes.size(), 1u) << c.what;
+    EXPECT_NE(shownBoxes[0].owner, nullptr) << c.what;
+    EXPECT_EQ(shownBoxes[0].caption, "GLYPHIX") << c.what;
+    EXPECT_EQ(shownBoxes[0].text, std::string("設定を保存できませんでした。\n") + c.reason)
+        << c.what;
+    EXPECT_EQ(shownBoxes[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION)) << c.what;
+    EXPECT_EQ(iniExists() ? readIni() : "", before) << c.what;
+}
+
+const FailedSave kFailedSaves[] = {
+    {"a read-only file",
+     [](const std::filesystem::path& ini) {
+         std::filesystem::permissions(ini, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+     },
+     "設定ファイルは書き込みが禁止されています。"},
+    {"a link to a folder that is not there",
+     [](const std::filesystem::path& ini) {
+         std::filesystem::remove(ini);
+         std::filesystem::create_symlink(ini.parent_path() / "gone" / "glyphix.ini", ini);
+     },
+     "設定ファイルの場所が見つかりません。"},
+    {"a folder in the file's place",
+     [](const std::filesystem::path& ini) {
+         std::filesystem::remove(ini);
+         std::filesystem::create_directory(ini);
+     },
+     "設定ファイルは書き込みが禁止されています。"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, FailedSaves, ::testing::ValuesIn(kFailedSaves),
+                         NamedBy<&FailedSave::what>{});
 
 TEST_F(Closing, CancelLeavesTheFileByteForByte) {
     const std::string before = "[GLYPHIX]\nTIMER=40\nOPTIONA1=2\n\n[OTHER]\nX=1\n";

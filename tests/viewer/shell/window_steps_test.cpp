@@ -123,10 +123,12 @@ TEST_F(WindowSteps, PaintFillsTheClientBlackByDefault) {
     gdiSetTraceSink(recordLine, &lines);
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
-    EXPECT_EQ(lines, (std::vector<std::string>{"polygon 000000 0 0 632 0 632 453 0 453"}));
+    // The test's screen is 400 by 300: the window is no larger than the
+    // screen with its frame beyond the edges, 408 by 308.
+    EXPECT_EQ(lines, (std::vector<std::string>{"polygon 000000 0 0 400 0 400 281 0 281"}));
     EXPECT_EQ(pixelOf(userWindowBackBuffer(window), 100, 100), 0u);
-    EXPECT_EQ(scene.clientWidth, 632);
-    EXPECT_EQ(scene.clientHeight, 453);
+    EXPECT_EQ(scene.clientWidth, 400);
+    EXPECT_EQ(scene.clientHeight, 281);
 }
 
 } // namespace

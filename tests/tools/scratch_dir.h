@@ -8,7 +8,7 @@ class ScratchDir {
   public:
     ScratchDir() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "glyphix-render-test-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "glyphix-tool-test-XXXXXX").string();
         path = mkdtemp(pattern.data());
     }
     ~ScratchDir() {
