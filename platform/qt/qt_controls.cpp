@@ -405,7 +405,7 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
     return widget;
 }
 
-void syncControlWidget(QWidget* widget, const PresentedControl& record) {
+void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint origin, bool fills) {
     QRect place = coveringLogicalRect(record.rect, widget->devicePixelRatioF());
     QString text = QString::fromStdString(record.text);
     if (record.hasFont) {
@@ -442,10 +442,10 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record) {
             colourText(label, record);
         }
     }
-    // Every control paints its whole place: over the client area's own
-    // window nothing else would (on X11 each is a window of its own).
-    widget->setAutoFillBackground(true);
-    widget->setGeometry(place);
+    // Over the client area's own window a control paints its whole place, as
+    // nothing else would (on X11 each is a window of its own).
+    widget->setAutoFillBackground(fills);
+    widget->setGeometry(place.translated(-origin));
     widget->setEnabled(record.enabled);
     widget->setVisible(record.visible);
 }

@@ -150,16 +150,25 @@ void TopLevelWindow::addChild(HWND child) {
     if (childWidget(child) != nullptr || !presentedControl(child, &record)) {
         return;
     }
-    QWidget* widget = record.kind == PresentedControlKind::Surface
-                          ? new ClientView(child, window_, clientView_)
-                          : makeControlWidget(child, record, clientView_);
+    bool surface = record.kind == PresentedControlKind::Surface;
+    bool box = record.kind == PresentedControlKind::GroupBox;
+    QWidget* host = surface || box
+                        ? clientView_
+                        : hostFor(nullptr, coveringLogicalRect(record.rect, ratioOf(this)));
+    QWidget* widget = surface ? new ClientView(child, window_, clientView_)
+                              : makeControlWidget(child, record, host);
     if (widget == nullptr) {
         return;
     }
-    if (x11Connection() != nullptr) {
+    if (x11Connection() != nullptr && host == clientView_) {
         // Over the client area's own window, whose pixels would otherwise
         // cover a widget drawn into it.
         widget->setAttribute(Qt::WA_NativeWindow);
+    }
+    if (box) {
+        // The controls it holds take their clicks; a click on its face goes
+        // on to the client area, as on Windows.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     children_.emplace_back(child, widget);
     if (auto* view = dynamic_cast<ClientView*>(widget)) {
@@ -170,6 +179,45 @@ void TopLevelWindow::addChild(HWND child) {
     syncChild(child);
     widget->lower();
     lowerGroupBoxes();
+}
+
+QWidget* TopLevelWindow::hostFor(QWidget* widget, const QRect& place) const {
+    if (dynamic_cast<ClientView*>(widget) != nullptr ||
+        qobject_cast<QGroupBox*>(widget) != nullptr) {
+        return clientView_;
+    }
+    QWidget* host = clientView_;
+    for (const auto& [handle, other] : children_) {
+        auto* box = qobject_cast<QGroupBox*>(other);
+        if (box != nullptr && box->geometry().contains(place) &&
+            (host == clientView_ || host->geometry().contains(box->geometry()))) {
+            host = box;
+        }
+    }
+    return host;
+}
+
+void TopLevelWindow::moveToHost(QWidget* widget, QWidget* host) {
+    if (widget->parentWidget() == host) {
+        return;
+    }
+    widget->setParent(host);
+    if (x11Connection() != nullptr && host == clientView_) {
+        widget->setAttribute(Qt::WA_NativeWindow);
+    }
+    restack(host);
+}
+
+// As in Windows, the first made is on top.
+void TopLevelWindow::restack(QWidget* host) {
+    for (auto at = children_.rbegin(); at != children_.rend(); ++at) {
+        if (at->second->parentWidget() == host) {
+            at->second->raise();
+        }
+    }
+    if (host == clientView_) {
+        lowerGroupBoxes();
+    }
 }
 
 void TopLevelWindow::lowerGroupBoxes() {
@@ -192,7 +240,19 @@ void TopLevelWindow::syncChild(HWND child) {
         view->setVisible(record.visible);
         return;
     }
-    syncControlWidget(widget, record);
+    QWidget* host = hostFor(widget, coveringLogicalRect(record.rect, ratioOf(this)));
+    moveToHost(widget, host);
+    syncControlWidget(widget, record, host == clientView_ ? QPoint() : host->pos(),
+                      host == clientView_);
+    if (qobject_cast<QGroupBox*>(widget) != nullptr) {
+        // The controls in its face follow it, in or out.
+        for (const auto& [handle, other] : children_) {
+            if (qobject_cast<QGroupBox*>(other) == nullptr &&
+                dynamic_cast<ClientView*>(other) == nullptr) {
+                syncChild(handle);
+            }
+        }
+    }
 }
 
 void TopLevelWindow::removeChild(HWND child) {
@@ -201,6 +261,13 @@ void TopLevelWindow::removeChild(HWND child) {
             QWidget* widget = at->second;
             children_.erase(at);
             widget->hide();
+            // The controls in a group box's face go back to the client area
+            // before the box goes.
+            for (const auto& [handle, other] : children_) {
+                if (other->parentWidget() == widget) {
+                    syncChild(handle);
+                }
+            }
             widget->deleteLater();
             return;
         }

@@ -59,6 +59,14 @@ class TopLevelWindow : public QWidget {
     // Group boxes lie under every other control, as their face is empty on
     // Windows.
     void lowerGroupBoxes();
+    // The widget that holds a control at `place` (client coordinates): the
+    // innermost group box that it lies in, so that the box's face shows
+    // behind it as it shows behind a Windows control, or the client area.
+    QWidget* hostFor(QWidget* widget, const QRect& place) const;
+    // A control moved into or out of a group box's face, stacked as it was
+    // made among the widgets there.
+    void moveToHost(QWidget* widget, QWidget* host);
+    void restack(QWidget* host);
     bool filterChildEvent(HWND child, QWidget* widget, QEvent* event);
 
     // Where the frame lies around the client area, once the window
