@@ -49,7 +49,9 @@ void circle(HDC dc, int cx, int cy, int radius, COLORREF fill, COLORREF edge) {
 
 const std::string& editorFontFamily() {
     static const std::string family = [] {
-        for (const char* candidate : {"IPAPGothic", "Meiryo UI", "MS UI Gothic"}) {
+        // IPA P Gothic under its name in either language, as the system
+        // lists it.
+        for (const char* candidate : {"IPAPGothic", "IPA Pゴシック", "Meiryo UI", "MS UI Gothic"}) {
             if (outlineFamilyInstalled(candidate)) {
                 return std::string(candidate);
             }

@@ -402,8 +402,7 @@ void save() {
     SavePlan plan = book().planSave();
     SaveConsent consent;
     if (plan.refusal.empty() && plan.changedOnDisk) {
-        std::string question = programTextOfUtf8(editorText::changedOnDiskQuestion);
-        switch (askEditorChoice(mainWindow.window, question.c_str())) {
+        switch (askEditorChoice(mainWindow.window, editorText::changedOnDiskQuestion)) {
         case EditorAnswer::Yes:
             reload();
             return;

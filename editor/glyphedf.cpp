@@ -29,6 +29,7 @@ struct FontWindow {
     bool setting = false;    // the program itself sets a field's text
     NameField name;
     GlyphShape made;
+    std::string refusal; // why no shape was made, the program's text
     bool done = false;
     bool registered = false;
 };
@@ -79,7 +80,7 @@ void showShape() {
     EnableWindow(GetDlgItem(fontWindow.window, IDOK), made.made);
     setField(glyphedfId::dropped, droppedText(made));
     if (!made.made) {
-        setField(glyphedfId::counts, programTextOfUtf8(made.refusal));
+        setField(glyphedfId::counts, fontWindow.refusal);
         setField(glyphedfId::overlap, "");
         return;
     }
@@ -100,13 +101,14 @@ void makeShape() {
     fontWindow.made = GlyphShape{};
     std::u32string typed = charactersOf(controlText(part(glyphedfId::character)));
     if (typed.empty()) {
-        fontWindow.made.refusal = editorText::noCharacter;
+        fontWindow.refusal = editorText::noCharacter;
     } else {
         FontGlyph glyph = fontGlyph(chosenFamily(), typed.front());
         if (glyph.status == FontGlyph::Found) {
             fontWindow.made = makeGlyphShape(glyph.outline);
+            fontWindow.refusal = programTextOfUtf8(fontWindow.made.refusal);
         } else {
-            fontWindow.made.refusal = editorText::notInFont;
+            fontWindow.refusal = editorText::notInFont;
         }
     }
     showShape();

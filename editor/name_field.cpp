@@ -43,8 +43,7 @@ void nameFieldNotified(NameField& name, int code) {
 }
 
 void sayNameRefusal(NameField& name, HWND window) {
-    std::string refusal = programTextOfUtf8(editorText::nameTooLong);
-    showEditorMessage(window, refusal);
+    showEditorMessage(window, editorText::nameTooLong);
     name.refusalWaiting = false;
     if (IsWindow(name.field)) {
         SetFocus(name.field);

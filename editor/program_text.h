@@ -4,7 +4,10 @@
 // model speaks UTF-8 on both systems. These are the conversions at the
 // windows' edges: the model's texts (messages, questions, the list's
 // entries), the records' names (code page 932 bytes in the file), and what
-// the user types, which the name rules take as UTF-8.
+// the user types, which the name rules take as UTF-8. The model's constant
+// texts (editor/model/editor_texts.h) are the program's text where the
+// windows name them, as the compiler writes them in the code page of the
+// unit that names them.
 #pragma once
 
 #include <string>

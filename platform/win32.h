@@ -304,6 +304,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WS_CHILD 0x40000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_DISABLED 0x08000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_MAXIMIZE 0x01000000L
 #define WS_CAPTION 0x00C00000L
 #define WS_BORDER 0x00800000L
 #define WS_DLGFRAME 0x00400000L
@@ -634,6 +636,7 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 #define CB_RESETCONTENT 0x014B
 #define CB_SETCURSEL 0x014E
 #define CB_SHOWDROPDOWN 0x014F
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
 // The dropped list is at least this many pixels wide, the box's width the
 // least; both messages answer the width the list takes.
@@ -717,6 +720,15 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 
 HWND GetWindow(HWND window, UINT relation);
 HWND FindWindowA(LPCSTR className, LPCSTR windowName);
+// The name of the window's class as it was registered; its length.
+int GetClassNameA(HWND window, LPSTR name, int size);
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID (-12)
+LONG GetWindowLongA(HWND window, int index);
+// Points of `from`'s client area in `to`'s (nullptr: the screen); the low
+// word of the answer the horizontal move, the high word the vertical one.
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 // The outer rectangle of a window whose client area is `rect`.
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL ScreenToClient(HWND window, LPPOINT point);

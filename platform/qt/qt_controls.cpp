@@ -416,6 +416,10 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint o
         edit->sync(record);
     } else if (auto* combo = dynamic_cast<ControlComboBox*>(widget)) {
         combo->sync(record);
+        // Laid out in the height the program gave, of which the record's
+        // place is the field.
+        place.setHeight(
+            std::max(place.height(), toLogical(record.listHeight, widget->devicePixelRatioF())));
         place = comboGeometry(combo, place);
     } else if (auto* bar = dynamic_cast<ControlScrollBar*>(widget)) {
         bar->sync(record);

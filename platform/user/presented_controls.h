@@ -43,6 +43,7 @@ struct PresentedControl {
     int selection;                  // -1 for none
     bool dropped;
     int droppedWidth; // device pixels, the least the dropped list takes
+    int listHeight;   // device pixels, the box with its list dropped
     bool vertical;    // a scroll bar's direction
     int minimum;
     int maximum;

@@ -71,6 +71,11 @@ TEST_F(DialogTest, DropDownListSelectionIsSetByTheProgramWithoutNotice) {
         EXPECT_EQ(SendMessageA(list, CB_SETCURSEL, c.index, 0), c.result);
         EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.selection);
     }
+    // Its text is the chosen entry's, as in Windows.
+    SendMessageA(list, CB_SETCURSEL, 1, 0);
+    char text[16] = "";
+    EXPECT_EQ(GetWindowTextA(list, text, sizeof text), 3);
+    EXPECT_STREQ(text, "one");
     // The dropped list is as wide as the box, or wider where asked.
     RECT box{};
     GetWindowRect(list, &box);
