@@ -48,7 +48,7 @@ void paintGlyph(HDC dc, const View& view, const std::vector<Ring>& glyph) {
     fillContours(dc, contours, WINDING, glyphColour);
 }
 
-void paintShape(HDC dc, const View& view, const EditShape& shape) {
+void paintFaces(HDC dc, const View& view, const EditShape& shape) {
     int figures = static_cast<int>(shape.figures.size());
     // As the viewer fills a cap: the windows after an outer figure cut out.
     for (int f = 0; f < figures; ++f) {
@@ -64,6 +64,10 @@ void paintShape(HDC dc, const View& view, const EditShape& shape) {
         fillContours(dc, face, ALTERNATE,
                      blend(figureColour(figure.outerNumber), glyphColour, tintAlpha));
     }
+}
+
+void paintEdges(HDC dc, const View& view, const EditShape& shape) {
+    int figures = static_cast<int>(shape.figures.size());
     double pointSide = std::max(3.0, view.side / 80);
     double width = std::max(1.0, view.side / 200);
     int outer = 0;
@@ -115,13 +119,15 @@ void paintGlyphFit(HDC dc, int side, const std::vector<Ring>& glyph, const EditS
     line(dc, view.at(-viewReach, 0), view.at(viewReach, 0), axisLine);
     line(dc, view.at(0, -viewReach), view.at(0, viewReach), axisLine);
     paintGlyph(dc, view, glyph);
+    // The tinted faces let the cell's edge show through them.
+    paintFaces(dc, view, shape);
     PixelPoint corners[4] = {
         view.at(-cellHalfWidth, cellHalfWidth), view.at(cellHalfWidth, cellHalfWidth),
         view.at(cellHalfWidth, -cellHalfWidth), view.at(-cellHalfWidth, -cellHalfWidth)};
     for (int i = 0; i < 4; ++i) {
         dashedLine(dc, corners[i], corners[(i + 1) % 4], 4, cellLine);
     }
-    paintShape(dc, view, shape);
+    paintEdges(dc, view, shape);
 }
 
 void registerFitViewClass(HINSTANCE instance) {

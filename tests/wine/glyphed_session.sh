@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # glyphed.exe under Wine as its user drives it, on the Wine session's screen
 # (wine_session.sh), beside the Linux build's glyphed on the same screen:
+# - its manifest asks for the system's density, the common controls 6 and
+#   the user's own rights;
 # - the main window opens with its caption naming the file in the
 #   application-data folder, its client area 12360 x 6090 twips (818 x 406
 #   pixels at 96 dots per inch);
@@ -56,6 +58,14 @@ move_and_save() {
     click client 445 356
     sleep 0.5
 }
+
+# Its manifest: the system's density, the common controls 6, the user's own
+# rights.
+manifest=$(i686-w64-mingw32-windres -i "$program" -O rc | tr -d '"\n ')
+for setting in '<dpiAware[^>]*>true<' 'name=Microsoft.Windows.Common-Controlsversion=6\.' \
+    'requestedExecutionLevellevel=asInvoker'; do
+    grep -q "$setting" <<<"$manifest" || fail "glyphed.exe's manifest lacks $setting"
+done
 
 # The Linux build first, on a file of its own. The file has no blank line,
 # which Wine's own profile calls would drop while this project's keep it.
