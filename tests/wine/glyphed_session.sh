@@ -48,15 +48,19 @@ drag() {
         sleep 0.05
     done
     xdotool mouseup 1
-    sleep 0.5
 }
 
+# Waits until FILE holds a line that begins with TEXT.
+holds() { grep -aq "^$2" "$1" 2>/dev/null; }
+await_line() { wait_for 10 holds "$1" "$2" || fail "$1 has no line $2..."; }
+
 # The editor's gestures that both builds are given: point 3 of the square
-# from (-20, 10) to (0, 30), then "設定の保存".
+# from (-20, 10) to (0, 30), then "設定の保存", which writes it to FILE.
+moved="ZAHYO1=SQ,4,1,1,0,0,0,1,1,4$(printf ',0%.0s' {1..24}),-60,-30,-20,-30,0,30,-60,10"
 move_and_save() {
     drag -20 10 0 30
     click client 445 356
-    sleep 0.5
+    await_line "$1" "$moved"
 }
 
 # Its manifest: the system's density, the common controls 6, the user's own
@@ -74,7 +78,7 @@ printf '[GLYPHIX]\r\nOPTIONA1=2\r\nOPTIONN=1\r\nVIEW=0\r\n[MOJI ZAHYO]\r\nZAHYO1
     >"$work/linux/config/glyphix/glyphix.ini"
 cp "$work/linux/config/glyphix/glyphix.ini" "$ini"
 start_glyphed "$work/linux"
-move_and_save
+move_and_save "$work/linux/config/glyphix/glyphix.ini"
 end_glyphed "$work/linux"
 
 # Wine's windows are found by their program's class and their title (the
@@ -117,7 +121,7 @@ read -r left top <<<"$(place_of "$window")"
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
 [ "$size" = 818x406 ] || fail "the client area is $size, not 818x406"
 
-move_and_save
+move_and_save "$ini"
 cmp -s "$ini" "$work/linux/config/glyphix/glyphix.ini" ||
     fail "glyphed.exe wrote another file than glyphed: $(diff <(tr -d '\r' <"$ini") <(tr -d '\r' <"$work/linux/config/glyphix/glyphix.ini"))"
 
@@ -134,11 +138,12 @@ wait_for 10 wine_gone GLYPHED || fail "the message box stays open"
 click client 533 61
 await_wine 登録
 xdotool key U3055 U3093 U304B U304F
-sleep 0.5
+field_holds() { texts_of GLYPHEDA | grep -qx 'child Edit さんかく'; }
+wait_for 10 field_holds || fail "the name field holds: $(texts_of GLYPHEDA)"
 xdotool key Return
 wait_for 10 wine_gone 登録 || fail "the registration window stays open"
 click client 445 356
-sleep 0.5
+await_line "$ini" ZAHYO2=
 name=$(grep -a '^ZAHYO2=' "$ini" | cut -d= -f2 | cut -d, -f1 | tr -d '\n' | od -An -tx1 | tr -d ' \n')
 [ "$name" = 82b382f182a982ad ] || fail "ZAHYO2's name is the bytes $name, not さんかく in code page 932"
 
@@ -146,11 +151,12 @@ name=$(grep -a '^ZAHYO2=' "$ini" | cut -d= -f2 | cut -d, -f1 | tr -d '\n' | od -
 click client 718 301
 await_wine フォントから作成
 xdotool key A
-sleep 2
+shape_made() { texts_of GLYPHEDF | grep -q '^child Static 文字との一致 '; }
+wait_for 20 shape_made || fail "the font window shows: $(texts_of GLYPHEDF)"
 xdotool key Return
 wait_for 20 wine_gone フォントから作成 || fail "the font window stays open"
 click client 445 356
-sleep 0.5
+await_line "$ini" ZAHYO3=
 "$glyph_shapes" --family IPAPGothic --chars A --ini "$work/shapes.ini"
 expected=$(grep -a '^ZAHYO1=' "$work/shapes.ini" | cut -d= -f2- | tr -d '\r')
 made=$(grep -a '^ZAHYO3=' "$ini" | cut -d= -f2- | tr -d '\r')

@@ -20,11 +20,22 @@ std::string utf8Of(const wchar_t* text, int length) {
     return std::string(utf8, bytes > 0 ? static_cast<size_t>(bytes) : 0);
 }
 
+// The text as the window gives it: GetWindowTextW reads only the caption of
+// another program's window, never what was typed into a field.
+int textOf(HWND window, wchar_t* text, int size) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, static_cast<WPARAM>(size),
+                             reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length)) {
+        return 0;
+    }
+    return static_cast<int>(length);
+}
+
 BOOL CALLBACK printChild(HWND child, LPARAM) {
     wchar_t name[256] = L"";
     wchar_t text[2048] = L"";
     const int nameLength = GetClassNameW(child, name, 256);
-    const int textLength = GetWindowTextW(child, text, 2048);
+    const int textLength = textOf(child, text, 2048);
     std::printf("child %s %s\n", utf8Of(name, nameLength).c_str(),
                 utf8Of(text, textLength).c_str());
     return TRUE;
