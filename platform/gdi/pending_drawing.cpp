@@ -124,10 +124,6 @@ RowRange uncoveredRows(const RasterTarget& t, const POINT* p, int count, int rea
     return RowRange{top, bottom};
 }
 
-bool boxCovered(const RasterTarget& t, const POINT* p, int count, int reach) {
-    return uncoveredRows(t, p, count, reach).empty();
-}
-
 void drawLineUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* ends,
                        uint32_t pixel) {
     const RowRange rows = uncoveredRows(t, ends, 2, 1);
@@ -149,9 +145,6 @@ void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const Rec
     }
     case CallKind::Outline: {
         const POINT* p = pointsOf(c);
-        if (boxCovered(t, p, c.pointCount, 1)) {
-            break;
-        }
         for (int k = 0; k < c.pointCount; ++k) {
             const POINT side[2] = {p[k], p[k + 1 < c.pointCount ? k + 1 : 0]};
             drawLineUncovered(t, out, side, c.pixel);
