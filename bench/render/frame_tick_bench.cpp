@@ -2,8 +2,8 @@
 // largest scene, and for the largest the ratio to the least any frame must
 // cost: filling its box once and copying it to the window once.
 
+#include "bench/render/bench_window.h"
 #include "tests/viewer/render/frame_tick_test_largest_scene.h"
-#include "tests/viewer/render/shown_window.h"
 
 #include "platform/gdi/trace.h"
 #include "platform/kernel/clock.h"
@@ -24,25 +24,6 @@
 namespace {
 
 constexpr int ticksPerTurn = 40; // 360 degrees at the default step of 9
-
-// A shown window of the scene's client size whose desktop snapshot the
-// scene holds.
-class BenchWindow {
-  public:
-    BenchWindow() : shown_(0, 0, scene.clientWidth, scene.clientHeight) {
-        scene.snapshotDC = shown_.snapshotDC();
-    }
-    HWND window() const { return shown_.window(); }
-    // A fresh layout clears the whole scene record, the snapshot's context
-    // included, which the desktop background copies from.
-    void layOutAgain(void (*layOut)()) const {
-        layOut();
-        scene.snapshotDC = shown_.snapshotDC();
-    }
-
-  private:
-    ShownWindow shown_;
-};
 
 // The viewer's start without an INI file: default settings and the built-in
 // shapes, in a 640 x 480 client.

@@ -1,7 +1,8 @@
 // Per tick of the default scene in the real program's window: frameTick
 // alone against frameTick with its box put on screen by the Qt presenter and
-// sent to the window system, in the same run. Needs a display
-// (program_figures.sh runs it under Xvfb); the ratio is the figure.
+// sent to the window system, in the same run; and the same for one pixel,
+// the fixed cost of a present apart from the pixels. Needs a display
+// (program_figures.sh runs it under Xvfb); the ratios are the figures.
 #include "platform/profile/profile_file.h"
 #include "platform/qt/qt_presenter.h"
 #include "platform/user/presenter.h"
@@ -103,8 +104,54 @@ void BM_FrameTickPresented(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_FrameTickAlone)->Arg(0)->Arg(1)->MinTime(2.0);
-BENCHMARK(BM_FrameTickPresented)->Arg(0)->Arg(1)->MinTime(2.0);
+// The fixed cost of a present, apart from the pixels: a context that draws
+// one pixel of the window and is released, alone (no presenter) and with
+// the pixel put on screen and the loop's events handled; fixed_us is the
+// difference. The argument as above.
+void drawOnePixel() {
+    HDC dc = GetDC(window);
+    const POINT corners[4] = {{5, 5}, {6, 5}, {6, 6}, {5, 6}};
+    Polygon(dc, corners, 4);
+    ReleaseDC(window, dc);
+}
+
+std::map<int64_t, double> onePixelAloneMicroseconds;
+
+void BM_OnePixelAlone(benchmark::State& state) {
+    const UserPresenter presenter = *userPresenter();
+    userSetPresenter(nullptr);
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
+    for (auto _ : state) {
+        drawOnePixel();
+        pauseBetweenTicks(state);
+    }
+    onePixelAloneMicroseconds[state.range(0)] = perTick(state, start);
+    userSetPresenter(&presenter);
+}
+
+void BM_OnePixelPresented(benchmark::State& state) {
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
+    for (auto _ : state) {
+        drawOnePixel();
+        QCoreApplication::processEvents();
+        pauseBetweenTicks(state);
+    }
+    double microseconds = perTick(state, start);
+    state.counters["fixed_us"] = microseconds - onePixelAloneMicroseconds[state.range(0)];
+}
+
+// Back to back for two seconds; with the ticks apart, a fixed number of
+// them (some ten seconds, most of it the pauses).
+BENCHMARK(BM_FrameTickAlone)->Arg(0)->MinTime(2.0);
+BENCHMARK(BM_FrameTickAlone)->Arg(1)->Iterations(8000);
+BENCHMARK(BM_FrameTickPresented)->Arg(0)->MinTime(2.0);
+BENCHMARK(BM_FrameTickPresented)->Arg(1)->Iterations(8000);
+BENCHMARK(BM_OnePixelAlone)->Arg(0)->MinTime(1.0);
+BENCHMARK(BM_OnePixelAlone)->Arg(1)->Iterations(4000);
+BENCHMARK(BM_OnePixelPresented)->Arg(0)->MinTime(1.0);
+BENCHMARK(BM_OnePixelPresented)->Arg(1)->Iterations(4000);
 
 } // namespace
 

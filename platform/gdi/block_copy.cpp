@@ -15,8 +15,8 @@ void clipAxis(int64_t dest, int64_t destLimit, int64_t source, int64_t sourceLim
 
 } // namespace
 
-void gdiCopyBlock(const RasterTarget& d, int64_t x, int64_t y, int64_t width, int64_t height,
-                  const RasterTarget& s, int64_t sourceX, int64_t sourceY) {
+bool gdiClipBlock(const RasterTarget& d, int64_t x, int64_t y, int64_t width, int64_t height,
+                  const RasterTarget& s, int64_t sourceX, int64_t sourceY, GdiClippedBlock& block) {
     x += d.originX;
     y += d.originY;
     sourceX += s.originX;
@@ -25,11 +25,21 @@ void gdiCopyBlock(const RasterTarget& d, int64_t x, int64_t y, int64_t width, in
     clipAxis(x, d.width, sourceX, s.width, width, i0, i1);
     clipAxis(y, d.height, sourceY, s.height, height, j0, j1);
     if (i0 >= i1 || j0 >= j1)
+        return false;
+    block = GdiClippedBlock{(y + j0) * d.width + (x + i0),
+                            (sourceY + j0) * s.width + (sourceX + i0), i1 - i0, j1 - j0};
+    return true;
+}
+
+void gdiCopyBlock(const RasterTarget& d, int64_t x, int64_t y, int64_t width, int64_t height,
+                  const RasterTarget& s, int64_t sourceX, int64_t sourceY) {
+    GdiClippedBlock block;
+    if (!gdiClipBlock(d, x, y, width, height, s, sourceX, sourceY, block))
         return;
-    size_t rowBytes = size_t(i1 - i0) * sizeof(uint32_t);
-    uint32_t* to = d.pixels + (y + j0) * d.width + (x + i0);
-    const uint32_t* from = s.pixels + (sourceY + j0) * s.width + (sourceX + i0);
-    int64_t rows = j1 - j0;
+    size_t rowBytes = size_t(block.columns) * sizeof(uint32_t);
+    uint32_t* to = d.pixels + block.to;
+    const uint32_t* from = s.pixels + block.from;
+    int64_t rows = block.rows;
     if (d.width == s.width && rowBytes == size_t(d.width) * sizeof(uint32_t)) {
         // Whole rows of equally wide bitmaps: one block.
         std::memmove(to, from, rowBytes * size_t(rows));
@@ -41,5 +51,22 @@ void gdiCopyBlock(const RasterTarget& d, int64_t x, int64_t y, int64_t width, in
     for (int64_t r = 0; r < rows; ++r) {
         int64_t row = upwards ? rows - 1 - r : r;
         std::memmove(to + row * d.width, from + row * s.width, rowBytes);
+    }
+}
+
+void gdiCopyBlockUncovered(const RasterTarget& d, const MaskedOutput& out, int64_t x, int64_t y,
+                           int64_t width, int64_t height, const RasterTarget& s, int64_t sourceX,
+                           int64_t sourceY) {
+    GdiClippedBlock block;
+    if (!gdiClipBlock(d, x, y, width, height, s, sourceX, sourceY, block))
+        return;
+    const int64_t firstRow = block.to / d.width;
+    for (int64_t r = 0; r < block.rows; ++r) {
+        const int64_t to = block.to + r * d.width;
+        const uint32_t* from = s.pixels + block.from + r * s.width;
+        const int64_t row = firstRow + r;
+        out.mask->claimRange(to, to + block.columns, [&](int64_t a, int64_t b) {
+            std::memcpy(out.at(a, row), from + (a - to), size_t(b - a) * sizeof(uint32_t));
+        });
     }
 }

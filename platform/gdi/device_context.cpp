@@ -1,6 +1,7 @@
 // Memory and window device contexts, their state (fill mode, current
 // position) and the device capabilities.
 #include "platform/gdi/object_table.h"
+#include "platform/gdi/pending_drawing.h"
 #include "platform/gdi/surface.h"
 
 namespace {
@@ -60,6 +61,8 @@ HDC gdiCreateWindowDC(HBITMAP target, int originX, int originY) {
     int bitmap = gdiFindObject(target, GdiKind::Bitmap);
     if (bitmap < 0)
         return nullptr;
+    // A window context draws at once: its target is never recorded.
+    gdiExposeBitmap(bitmap);
     int index = makeDeviceContext(GdiKind::WindowDC, bitmap);
     if (index < 0)
         return nullptr;

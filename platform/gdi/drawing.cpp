@@ -1,32 +1,15 @@
 // The drawing calls: Polygon, PaintRgn, LineTo and BitBlt on device contexts.
-// Each reports itself to the recorder (when on) and then draws, clipped to the
-// context's bitmap.
+// Each reports itself to the trace recorder (when on) and then draws, clipped
+// to the context's bitmap: recorded for later where the bitmap's pixels are
+// not yet seen by anybody (pending_drawing.h), else at once.
 #include "platform/gdi/block_copy.h"
 #include "platform/gdi/drawn_bounds.h"
 #include "platform/gdi/filled_from.h"
 #include "platform/gdi/line_raster.h"
 #include "platform/gdi/object_table.h"
+#include "platform/gdi/pending_drawing.h"
 #include "platform/gdi/scan_fill.h"
 #include "platform/gdi/trace_record.h"
-
-namespace {
-
-RasterTarget targetOf(const GdiDeviceContext& dc) {
-    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
-    return RasterTarget{bitmap.pixels, bitmap.width, bitmap.height, dc.originX, dc.originY};
-}
-
-// The closed outline through the points, each side drawn like LineTo (its
-// end point left out, which the next side then draws).
-void strokeOutline(const RasterTarget& t, const POINT* points, int count, uint32_t pixel) {
-    for (int k = 0; k < count; ++k) {
-        POINT a = points[k];
-        POINT b = points[k + 1 < count ? k + 1 : 0];
-        gdiRasterLine(t, a.x, a.y, b.x, b.y, pixel);
-    }
-}
-
-} // namespace
 
 // GDI needs at least two points for a polygon; fewer fail and are not drawn.
 BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
@@ -39,12 +22,13 @@ BOOL Polygon(HDC dcHandle, const POINT* points, int count) {
     if (gdiTraceOn())
         gdiTracePolygon(index, brush.colour, points, count);
     gdiNoteDrawnPoints(dc, points, count);
-    RasterTarget target = targetOf(dc);
     bool filled = true;
-    if (!brush.paintsNothing)
-        filled = gdiFillContours(target, points, &count, 1, dc.fillMode, brush.pixel);
-    if (!pen.paintsNothing)
-        strokeOutline(target, points, count, pen.pixel);
+    if (!brush.paintsNothing &&
+        !gdiRecordFill(dc.bitmap, points, &count, 1, count, dc.fillMode, brush.pixel))
+        filled =
+            gdiFillContours(gdiWritableTarget(dc), points, &count, 1, dc.fillMode, brush.pixel);
+    if (!pen.paintsNothing && !gdiRecordOutline(dc.bitmap, points, count, pen.pixel))
+        gdiStrokeOutline(gdiWritableTarget(dc), points, count, pen.pixel);
     return filled ? TRUE : FALSE;
 }
 
@@ -61,7 +45,10 @@ BOOL PaintRgn(HDC dcHandle, HRGN regionHandle) {
         return TRUE;
     const GdiObject& r = gdiObjectAt(region);
     gdiNoteDrawnPoints(dc, r.region.points(), r.region.pointCount);
-    return gdiFillContours(targetOf(dc), r.region.points(), r.region.counts(),
+    if (gdiRecordFill(dc.bitmap, r.region.points(), r.region.counts(), r.region.contourCount,
+                      r.region.pointCount, r.regionMode, brush.pixel))
+        return TRUE;
+    return gdiFillContours(gdiWritableTarget(dc), r.region.points(), r.region.counts(),
                            r.region.contourCount, r.regionMode, brush.pixel)
                ? TRUE
                : FALSE;
@@ -79,8 +66,8 @@ BOOL LineTo(HDC dcHandle, int x, int y) {
     POINT ends[2] = {from, to};
     gdiNoteDrawnPoints(dc, ends, 2);
     const GdiObject& pen = gdiObjectAt(dc.pen);
-    if (!pen.paintsNothing)
-        gdiRasterLine(targetOf(dc), from.x, from.y, to.x, to.y, pen.pixel);
+    if (!pen.paintsNothing && !gdiRecordLine(dc.bitmap, from, to, pen.pixel))
+        gdiRasterLine(gdiWritableTarget(dc), from.x, from.y, to.x, to.y, pen.pixel);
     dc.current = to;
     return TRUE;
 }
@@ -99,9 +86,22 @@ BOOL BitBlt(HDC destHandle, int x, int y, int width, int height, HDC sourceHandl
     GdiDeviceContext& to = gdiDeviceContextAt(dest);
     const GdiDeviceContext& from = gdiDeviceContextAt(source);
     gdiNoteDrawn(to, x, y, int64_t{x} + width, int64_t{y} + height);
-    RasterTarget target = targetOf(to);
+    // A copy that takes pixels from beyond a filled bitmap's edges (see
+    // filled_from.h) is made at once.
+    const bool beyond = gdiCopiesBeyondFilled(width, height, from, sourceX, sourceY);
+    if (!beyond && to.kind == GdiKind::MemoryDC && from.kind == GdiKind::MemoryDC &&
+        gdiRecordCopy(to.bitmap, x, y, width, height, from.bitmap, sourceX, sourceY))
+        return TRUE;
+    // Settling only makes memory hold the pixels a bitmap already has, so the
+    // order of the destination's and the source's does not matter.
+    if (!beyond && from.kind == GdiKind::MemoryDC &&
+        gdiCopyRecorded(to, x, y, width, height, from.bitmap, sourceX, sourceY))
+        return TRUE;
+    const RasterTarget sourcePixels = gdiReadableTarget(from);
+    const RasterTarget target =
+        gdiCopyTarget(to, x, y, width, height, sourcePixels, sourceX, sourceY, beyond);
     gdiCopyBeyondFilled(target, x, y, width, height, from, sourceX, sourceY);
-    gdiCopyBlock(target, x, y, width, height, targetOf(from), sourceX, sourceY);
+    gdiCopyBlock(target, x, y, width, height, sourcePixels, sourceX, sourceY);
     gdiNoteFilled(to, x, y, width, height, from, sourceX, sourceY);
     return TRUE;
 }

@@ -1,25 +1,31 @@
 #include "platform/gdi/filled_from.h"
 
 #include "platform/gdi/block_copy.h"
+#include "platform/gdi/pending_drawing.h"
+
+bool gdiCopiesBeyondFilled(int64_t width, int64_t height, const GdiDeviceContext& source,
+                           int64_t sourceX, int64_t sourceY) {
+    const GdiObject& bitmap = gdiObjectAt(source.bitmap);
+    if (bitmap.filledFrom < 0) {
+        return false;
+    }
+    const GdiObject& tied = gdiObjectAt(bitmap.filledFrom);
+    if (tied.kind != GdiKind::Bitmap || tied.generation != bitmap.filledFromGeneration) {
+        return false;
+    }
+    int64_t left = sourceX + source.originX;
+    int64_t top = sourceY + source.originY;
+    return left < 0 || top < 0 || left + width > bitmap.width || top + height > bitmap.height;
+}
 
 void gdiCopyBeyondFilled(const RasterTarget& dest, int64_t x, int64_t y, int64_t width,
                          int64_t height, const GdiDeviceContext& source, int64_t sourceX,
                          int64_t sourceY) {
+    if (!gdiCopiesBeyondFilled(width, height, source, sourceX, sourceY)) {
+        return;
+    }
     const GdiObject& bitmap = gdiObjectAt(source.bitmap);
-    if (bitmap.filledFrom < 0) {
-        return;
-    }
-    const GdiObject& tied = gdiObjectAt(bitmap.filledFrom);
-    if (tied.kind != GdiKind::Bitmap || tied.generation != bitmap.filledFromGeneration) {
-        return;
-    }
-    int64_t left = sourceX + source.originX;
-    int64_t top = sourceY + source.originY;
-    bool within =
-        left >= 0 && top >= 0 && left + width <= bitmap.width && top + height <= bitmap.height;
-    if (within) {
-        return;
-    }
+    const RasterTarget tied = gdiReadableBitmap(bitmap.filledFrom);
     // The whole block from the pixels it came from; the copy out of the
     // bitmap itself then covers the part that lies inside it.
     RasterTarget around{tied.pixels, tied.width, tied.height, source.originX + bitmap.filledAtX,

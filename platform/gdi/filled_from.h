@@ -12,6 +12,11 @@
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/raster_target.h"
 
+// Whether a copy of a width x height block of the source context at
+// (sourceX, sourceY) reaches beyond the edges of a bitmap tied so.
+bool gdiCopiesBeyondFilled(int64_t width, int64_t height, const GdiDeviceContext& source,
+                           int64_t sourceX, int64_t sourceY);
+
 // Before a copy of the block (x, y, width, height) of the source context at
 // (sourceX, sourceY) to `dest`: the part of it beyond the source bitmap
 // copied from what that bitmap is tied to.

@@ -1,5 +1,6 @@
 #include "platform/gdi/line_raster.h"
 
+#include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/rational_step.h"
 
 #include <algorithm>
@@ -11,9 +12,11 @@ namespace {
 // start; at step k its minor coordinate is
 //     minor0 + floor((length - 1 + 2 * delta * k) / (2 * length)),
 // the exact crossing delta * k / length rounded half down.
+// Pixels are drawn where the major coordinate lies in [majorLow,
+// majorLimit) and the minor one in [minorLow, minorLimit).
 struct LineAxes {
-    int64_t major0, majorSign, majorLimit, majorStride;
-    int64_t minor0, minorLimit, minorStride;
+    int64_t major0, majorSign, majorLow, majorLimit, majorStride;
+    int64_t minor0, minorLow, minorLimit, minorStride;
     int64_t delta, length;
 };
 
@@ -44,23 +47,24 @@ void lowerLast(int64_t& kLast, __int128 bound) {
 }
 
 // Narrows [kFirst, kLast] to the steps whose major coordinate lies in
-// [0, majorLimit).
+// [majorLow, majorLimit).
 void clipMajor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     if (l.majorSign > 0) {
-        kFirst = std::max<int64_t>(kFirst, -l.major0);
+        kFirst = std::max<int64_t>(kFirst, l.majorLow - l.major0);
         kLast = std::min<int64_t>(kLast, l.majorLimit - 1 - l.major0);
     } else {
         kFirst = std::max<int64_t>(kFirst, l.major0 - (l.majorLimit - 1));
-        kLast = std::min<int64_t>(kLast, l.major0);
+        kLast = std::min<int64_t>(kLast, l.major0 - l.majorLow);
     }
 }
 
 // Narrows [kFirst, kLast] to the steps whose minor coordinate lies in
-// [0, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length the
-// conditions are a + b * k >= -minor0 * d and a + b * k < (minorLimit - minor0) * d.
+// [minorLow, minorLimit): with a = length - 1, b = 2 * delta, d = 2 * length
+// the conditions are a + b * k >= (minorLow - minor0) * d and
+// a + b * k < (minorLimit - minor0) * d.
 void clipMinor(const LineAxes& l, int64_t& kFirst, int64_t& kLast) {
     __int128 a = l.length - 1, b = 2 * __int128(l.delta), d = 2 * __int128(l.length);
-    __int128 low = -__int128(l.minor0) * d;
+    __int128 low = (__int128(l.minorLow) - l.minor0) * d;
     __int128 high = (__int128(l.minorLimit) - l.minor0) * d;
     if (b == 0) {
         if (a < low || a >= high)
@@ -91,7 +95,8 @@ inline void advance(int64_t& at, int64_t& remainder, int64_t step, int64_t stepR
 // interleaved walks that each visit every fourth step: four independent carry
 // chains, which the processor overlaps instead of waiting on one chain from
 // pixel to pixel.
-void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, uint32_t pixel) {
+// The writer is a local copy, so that what it keeps stays in registers.
+template <typename Pixels> void walk(Pixels out, const LineAxes& l, int64_t kFirst, int64_t kLast) {
     int64_t at[4], remainder[4];
     RationalStep minor;
     for (int j = 0; j < 4; ++j) {
@@ -108,10 +113,10 @@ void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, ui
     int64_t r0 = remainder[0], r1 = remainder[1], r2 = remainder[2], r3 = remainder[3];
     int64_t k = kFirst;
     for (; k + 3 <= kLast; k += 4) {
-        pixels[at0] = pixel;
-        pixels[at1] = pixel;
-        pixels[at2] = pixel;
-        pixels[at3] = pixel;
+        out(at0);
+        out(at1);
+        out(at2);
+        out(at3);
         advance(at0, r0, step, stepRemainder, divisor, minorStride);
         advance(at1, r1, step, stepRemainder, divisor, minorStride);
         advance(at2, r2, step, stepRemainder, divisor, minorStride);
@@ -119,25 +124,46 @@ void walk(uint32_t* pixels, const LineAxes& l, int64_t kFirst, int64_t kLast, ui
     }
     const int64_t rest[3] = {at0, at1, at2};
     for (int j = 0; k + j <= kLast; ++j)
-        pixels[rest[j]] = pixel;
+        out(rest[j]);
+    out.finish();
 }
 
-void drawClipped(uint32_t* pixels, const LineAxes& l, uint32_t pixel) {
+template <typename Pixels> void drawClipped(const Pixels& out, const LineAxes& l) {
     int64_t kFirst = 0;
     int64_t kLast = l.length - 1;
     clipMajor(l, kFirst, kLast);
     if (kFirst <= kLast)
         clipMinor(l, kFirst, kLast);
     if (kFirst <= kLast)
-        walk(pixels, l, kFirst, kLast, pixel);
+        walk(out, l, kFirst, kLast);
 }
 
-} // namespace
+// Every pixel of the line, or (`Uncovered`) only those a coverage mask has
+// not given a colour yet, which it then has.
+struct AllPixels {
+    uint32_t* pixels;
+    uint32_t pixel;
+    void operator()(int64_t at) const { pixels[at] = pixel; }
+    void finish() const {}
+};
+
+struct UncoveredPixels {
+    MaskedOutput out;
+    uint32_t pixel;
+    // Inlined into the walk, so that nothing of it goes through memory.
+    [[gnu::always_inline]] void operator()(int64_t at) const {
+        if (out.mask->claim(at))
+            *out.at(at) = pixel;
+    }
+    void finish() const {}
+};
 
 // Both ends are clipped before any step is taken, so the cost follows the
 // pixels inside the bitmap, not the length of the line.
-void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
-                   uint32_t pixel) {
+// Rows [rowFirst, rowEnd) of the bitmap alone.
+template <typename Pixels>
+void rasterLine(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, int64_t x0, int64_t y0,
+                int64_t x1, int64_t y1, const Pixels& out) {
     x0 += t.originX;
     x1 += t.originX;
     y0 += t.originY;
@@ -148,12 +174,25 @@ void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, in
     int64_t ady = dy < 0 ? -dy : dy;
     if (adx == 0 && ady == 0)
         return;
+    rowFirst = std::max<int64_t>(rowFirst, 0);
+    rowEnd = std::min(rowEnd, t.height);
     if (adx >= ady)
-        drawClipped(t.pixels,
-                    LineAxes{x0, dx > 0 ? 1 : -1, t.width, 1, y0, t.height, t.width, dy, adx},
-                    pixel);
+        drawClipped(out, LineAxes{x0, dx > 0 ? 1 : -1, 0, t.width, 1, y0, rowFirst, rowEnd, t.width,
+                                  dy, adx});
     else
-        drawClipped(t.pixels,
-                    LineAxes{y0, dy > 0 ? 1 : -1, t.height, t.width, x0, t.width, 1, dx, ady},
-                    pixel);
+        drawClipped(out, LineAxes{y0, dy > 0 ? 1 : -1, rowFirst, rowEnd, t.width, x0, 0, t.width, 1,
+                                  dx, ady});
+}
+
+} // namespace
+
+void gdiRasterLine(const RasterTarget& t, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                   uint32_t pixel) {
+    rasterLine(t, 0, t.height, x0, y0, x1, y1, AllPixels{t.pixels, pixel});
+}
+
+void gdiRasterLineUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
+                            int64_t rowEnd, int64_t x0, int64_t y0, int64_t x1, int64_t y1,
+                            uint32_t pixel) {
+    rasterLine(t, rowFirst, rowEnd, x0, y0, x1, y1, UncoveredPixels{out, pixel});
 }

@@ -1,6 +1,7 @@
 #include "platform/gdi/object_table.h"
 
 #include "platform/gdi/colour.h"
+#include "platform/gdi/pending_drawing.h"
 
 #include <cstring>
 
@@ -67,7 +68,8 @@ void makeStockObjects() {
     GdiObject& bitmap = objects[gdiDefaultBitmapIndex];
     bitmap.kind = GdiKind::Bitmap;
     bitmap.stock = true;
-    bitmap.pixels = &defaultBitmapPixel;
+    bitmap.memory = &defaultBitmapPixel;
+    bitmap.exposed = true;
     bitmap.width = 1;
     bitmap.height = 1;
 }
@@ -81,11 +83,14 @@ void bumpGeneration(uint32_t& generation) {
     generation = generation + 1 == 0 ? 1 : generation + 1;
 }
 
-void freeObject(GdiObject& o) {
+void freeObject(int index) {
+    GdiObject& o = objects[index];
+    if (o.kind == GdiKind::Bitmap)
+        gdiBitmapFreeing(index);
     if (o.kind == GdiKind::Bitmap && o.releasePixels != nullptr)
-        o.releasePixels(o.pixels);
+        o.releasePixels(o.memory);
     else if (o.kind == GdiKind::Bitmap)
-        delete[] o.pixels;
+        delete[] o.memory;
     // Assigning a fresh record would keep the string's memory in the table
     // (a string takes a short one into the room it has); freed objects hold
     // none.
@@ -170,7 +175,7 @@ void gdiDeleteObjectAt(int index) {
     if (o.selections > 0)
         o.deletePending = true;
     else
-        freeObject(o);
+        freeObject(index);
 }
 
 void gdiRetainObject(int index) {
@@ -183,7 +188,7 @@ void gdiReleaseObject(int index) {
         return;
     GdiObject& o = gdiObjectAt(index);
     if (--o.selections == 0 && o.deletePending)
-        freeObject(o);
+        freeObject(index);
 }
 
 int gdiFindDeviceContext(HDC dc) {

@@ -53,10 +53,16 @@ struct GdiObject {
     COLORREF colour = 0;
     uint32_t pixel = 0; // the colour as a 0x00RRGGBB pixel
 
-    // Bitmaps. Their pixels are freed with delete[], or given back through
-    // releasePixels when the memory came from elsewhere (surface.h).
-    uint32_t* pixels = nullptr;
+    // Bitmaps. Their memory is freed with delete[], or given back through
+    // releasePixels when it came from elsewhere (surface.h). It holds the
+    // bitmap's pixels only once they are settled: drawing may still be
+    // recorded for it, and a new bitmap's memory is not yet cleared
+    // (pending_drawing.h, whose calls every reader and writer goes through).
+    uint32_t* memory = nullptr;
     void (*releasePixels)(uint32_t* pixels) = nullptr;
+    bool blank = false;     // black, its memory not yet cleared
+    bool exposed = false;   // its memory is held elsewhere: drawn at once, never recorded
+    bool untouched = false; // black as made: never drawn on, its memory never handed out
     int32_t width = 0;
     int32_t height = 0;
     std::string traceLines; // recorded drawing, written when the bitmap is shown

@@ -2,6 +2,7 @@
 // the right and bottom edges left out, as in Windows.
 #include "platform/gdi/drawn_bounds.h"
 #include "platform/gdi/object_table.h"
+#include "platform/gdi/pending_drawing.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ bool gdiFillRect(HDC dcHandle, const RECT& rectangle, HBRUSH brushHandle) {
     if (paint.paintsNothing) {
         return true;
     }
-    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    const RasterTarget bitmap = gdiWritableTarget(dc);
     PixelBox box = clippedBox(dc, *rect);
     for (int64_t y = box.top; y < box.bottom; ++y) {
         if (box.left < box.right) {
@@ -54,7 +55,7 @@ BOOL DrawFocusRect(HDC dcHandle, const RECT* rect) {
     }
     GdiDeviceContext& dc = gdiDeviceContextAt(index);
     gdiNoteDrawn(dc, rect->left, rect->top, rect->right, rect->bottom);
-    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    const RasterTarget bitmap = gdiWritableTarget(dc);
     int64_t right = int64_t{rect->right} - 1;
     int64_t bottom = int64_t{rect->bottom} - 1;
     auto onEdge = [&](int64_t x, int64_t y) {

@@ -1,5 +1,6 @@
 #include "platform/gdi/scan_fill.h"
 
+#include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/pixel_fill.h"
 #include "platform/gdi/rational_step.h"
 
@@ -53,9 +54,10 @@ struct ActiveEdge {
     }
 };
 
-// Adds the edge a -> b when it meets a row of the bitmap; horizontal edges
-// meet none.
-void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& count) {
+// Adds the edge a -> b when it meets a row of [rowFirst, rowEnd), rows of the
+// bitmap; horizontal edges meet none.
+void addEdge(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, POINT a, POINT b,
+             FillEdge* edges, int& count) {
     int64_t ax = a.x + t.originX, ay = a.y + t.originY;
     int64_t bx = b.x + t.originX, by = b.y + t.originY;
     if (ay == by)
@@ -66,8 +68,8 @@ void addEdge(const RasterTarget& t, POINT a, POINT b, FillEdge* edges, int& coun
         std::swap(ay, by);
         winding = -1;
     }
-    int64_t first = std::max<int64_t>(ay, 0);
-    int64_t end = std::min<int64_t>(by, t.height);
+    int64_t first = std::max<int64_t>(ay, rowFirst);
+    int64_t end = std::min<int64_t>(by, rowEnd);
     if (first >= end)
         return;
     edges[count++] = FillEdge{first, end, ay, ax, bx - ax, by - ay, winding};
@@ -80,14 +82,14 @@ int countEdges(const INT* counts, int contours) {
     return int(std::min<int64_t>(total, INT32_MAX));
 }
 
-int collectEdges(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
-                 FillEdge* edges) {
+int collectEdges(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
+                 const INT* counts, int contours, FillEdge* edges) {
     int count = 0;
     const POINT* contour = points;
     for (int c = 0; c < contours; ++c) {
         int n = counts[c] > 0 ? counts[c] : 0;
         for (int k = 0; k < n; ++k)
-            addEdge(t, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
+            addEdge(t, rowFirst, rowEnd, contour[k], contour[k + 1 < n ? k + 1 : 0], edges, count);
         contour += n;
     }
     return count;
@@ -122,19 +124,45 @@ void keepSortedByColumn(ActiveEdge* active, int count) {
     }
 }
 
-void fillSpan(const RasterTarget& t, int64_t row, int64_t from, int64_t to, uint32_t pixel) {
+// The spans a fill writes: every pixel of them, or (`Uncovered`) only those a
+// coverage mask has not given a colour yet, which it then has.
+struct AllPixels {
+    uint32_t* pixels;
+    int64_t width;
+    uint32_t pixel;
+    void operator()(int64_t row, int64_t from, int64_t to) const {
+        gdiFillPixels(pixels + row * width + from, size_t(to - from), pixel);
+    }
+};
+
+struct UncoveredPixels {
+    MaskedOutput out;
+    uint32_t pixel;
+    [[gnu::always_inline]] void operator()(int64_t row, int64_t from, int64_t to) const {
+        const MaskedOutput& o = out;
+        const uint32_t value = pixel;
+        o.mask->claimRange(row * o.width + from, row * o.width + to,
+                           [&o, row, value](int64_t a, int64_t b) {
+                               gdiFillPixels(o.at(a, row), size_t(b - a), value);
+                           });
+    }
+};
+
+template <typename Spans>
+[[gnu::always_inline]] inline void fillSpan(const RasterTarget& t, int64_t row, int64_t from,
+                                            int64_t to, const Spans& out) {
     from = std::max<int64_t>(from, 0);
     to = std::min(to, t.width);
     if (from < to)
-        gdiFillPixels(t.pixels + row * t.width + from, size_t(to - from), pixel);
+        out(row, from, to);
 }
 
 // Fills one row between the crossings of the active edges, in order of x.
 // Every row meets an even number of edges of closed contours, so under the
 // even-odd rule the spans run between crossings 1 and 2, 3 and 4, and so on.
-template <int Mode>
+template <int Mode, typename Spans>
 void fillRow(const RasterTarget& t, int64_t row, const ActiveEdge* active, int count,
-             uint32_t pixel) {
+             const Spans& pixel) {
     if (Mode == ALTERNATE) {
         for (int i = 0; i + 1 < count; i += 2)
             fillSpan(t, row, active[i].x, active[i + 1].x, pixel);
@@ -151,8 +179,9 @@ void fillRow(const RasterTarget& t, int64_t row, const ActiveEdge* active, int c
 // Rows [row, stop) crossed by exactly two edges, the common case of convex
 // shapes: two edges of closed contours have opposite windings, so under
 // either rule the row is filled between them whichever lies left.
+template <typename Spans>
 void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* pair,
-                     uint32_t pixel) {
+                     const Spans& pixel) {
     ActiveEdge a = pair[0], b = pair[1];
     for (; row < stop; ++row) {
         fillSpan(t, row, std::min(a.x, b.x), std::max(a.x, b.x), pixel);
@@ -167,9 +196,9 @@ void fillBetweenPair(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdg
 // Rows crossed by a small fixed number of edges (a shape with one or two
 // holes, or shapes side by side), with the edges held in locals rather than
 // in the working array, which every span fill would force back to memory.
-template <int Mode, int N>
+template <int Mode, int N, typename Spans>
 void fillRowsOf(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active,
-                uint32_t pixel) {
+                const Spans& pixel) {
     ActiveEdge e[N];
     std::copy(active, active + N, e);
     for (; row < stop; ++row) {
@@ -185,9 +214,9 @@ void fillRowsOf(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* ac
     std::copy(e, e + N, active);
 }
 
-template <int Mode>
+template <int Mode, typename Spans>
 void fillRows(const RasterTarget& t, int64_t row, int64_t stop, ActiveEdge* active, int count,
-              uint32_t pixel) {
+              const Spans& pixel) {
     for (; row < stop; ++row) {
         fillRow<Mode>(t, row, active, count, pixel);
         for (int i = 0; i < count; ++i)
@@ -213,9 +242,9 @@ int64_t dropEndedEdges(ActiveEdge* active, int& count, int64_t row) {
 
 // Works from event to event (a row where an edge starts or ends); between
 // two events the set of active edges is fixed.
-template <int Mode>
+template <int Mode, typename Spans>
 void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int edgeCount,
-               uint32_t pixel) {
+               const Spans& pixel) {
     sortSmall(edges, edgeCount,
               [](const FillEdge& a, const FillEdge& b) { return a.firstRow < b.firstRow; });
     int next = 0;
@@ -247,10 +276,10 @@ void scanEdges(const RasterTarget& t, FillEdge* edges, ActiveEdge* active, int e
     }
 }
 
-} // namespace
-
-bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
-                     int mode, uint32_t pixel) {
+// The fill of rows [rowFirst, rowEnd) alone (clipped to the bitmap).
+template <typename Spans>
+bool fillContours(const RasterTarget& t, int64_t rowFirst, int64_t rowEnd, const POINT* points,
+                  const INT* counts, int contours, int mode, const Spans& pixel) {
     int maxEdges = countEdges(counts, contours);
     if (maxEdges == 0)
         return true;
@@ -268,7 +297,8 @@ bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* coun
         edges = heapEdges.get();
         active = heapActive.get();
     }
-    int edgeCount = collectEdges(t, points, counts, contours, edges);
+    int edgeCount = collectEdges(t, std::max<int64_t>(rowFirst, 0), std::min(rowEnd, t.height),
+                                 points, counts, contours, edges);
     if (edgeCount == 0)
         return true;
     if (mode == WINDING)
@@ -276,4 +306,19 @@ bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* coun
     else
         scanEdges<ALTERNATE>(t, edges, active, edgeCount, pixel);
     return true;
+}
+
+} // namespace
+
+bool gdiFillContours(const RasterTarget& t, const POINT* points, const INT* counts, int contours,
+                     int mode, uint32_t pixel) {
+    return fillContours(t, 0, t.height, points, counts, contours, mode,
+                        AllPixels{t.pixels, t.width, pixel});
+}
+
+bool gdiFillUncovered(const RasterTarget& t, const MaskedOutput& out, int64_t rowFirst,
+                      int64_t rowEnd, const POINT* points, const INT* counts, int contours,
+                      int mode, uint32_t pixel) {
+    return fillContours(t, rowFirst, rowEnd, points, counts, contours, mode,
+                        UncoveredPixels{out, pixel});
 }

@@ -6,6 +6,7 @@
 // not including, the ceiling of the next.
 #pragma once
 
+#include "platform/gdi/coverage_mask.h"
 #include "platform/gdi/raster_target.h"
 #include "platform/win32.h"
 
@@ -18,3 +19,10 @@
 constexpr int gdiFillInlineEdges = 128;
 bool gdiFillContours(const RasterTarget& target, const POINT* points, const INT* counts,
                      int contours, int fillMode, uint32_t pixel);
+
+// The same fill of `target` (its size and origin) in rows [rowFirst, rowEnd)
+// alone, writing only the pixels that the output's mask has not covered
+// yet, where the output puts them, and covering them.
+bool gdiFillUncovered(const RasterTarget& target, const MaskedOutput& out, int64_t rowFirst,
+                      int64_t rowEnd, const POINT* points, const INT* counts, int contours,
+                      int fillMode, uint32_t pixel);

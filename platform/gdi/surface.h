@@ -31,6 +31,20 @@ struct GdiPixelMemory {
     void (*release)(uint32_t* pixels);
 };
 
+// Gives a bitmap made over memory from elsewhere new memory of its own size
+// (its old memory released), keeping the bitmap itself: a new picture of
+// the same screen. False, with `memory` left to the caller, for any other
+// bitmap.
+bool gdiReplaceBitmapMemory(HBITMAP bitmap, const GdiPixelMemory& memory);
+
+// The size of a live bitmap, without handing out its pixels; false (and 0 x
+// 0) for a stale or foreign handle.
+bool gdiBitmapSize(HBITMAP bitmap, int* width, int* height);
+
+// Whether a live bitmap is still as it was made (black): nothing has drawn on
+// it and its pixels were never handed out.
+bool gdiBitmapUntouched(HBITMAP bitmap);
+
 // A bitmap of the given size over `memory`, which it owns from now on; on
 // failure (a size CreateCompatibleBitmap refuses, a full object table) the
 // memory is released at once and the result is nullptr.
@@ -64,6 +78,12 @@ bool gdiTakeDrawnBounds(HDC dc, RECT* drawn);
 // target running many frames a second: larger bitmaps are refused as a
 // bitmap the machine has no memory for would be.
 void gdiSetBitmapPixelLimit(int64_t pixels);
+
+// The least bitmap, in pixels, whose recorded drawing is rasterised from the
+// last call to the first (2^18 by default, 0 restores it); smaller ones draw
+// their record in order. Both give the same pixels: tests set 1 so that the
+// small bitmaps of their cases take the reversed way too.
+void gdiSetReversedDrawingPixels(int64_t pixels);
 
 // The screen size that GetDeviceCaps reports for HORZRES and VERTRES.
 void gdiSetScreenSize(int width, int height);

@@ -4,6 +4,7 @@
 #include "platform/gdi/colour.h"
 #include "platform/gdi/drawn_bounds.h"
 #include "platform/gdi/object_table.h"
+#include "platform/gdi/pending_drawing.h"
 #include "platform/gdi/text_backend.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ int lengthOf(LPCSTR text, int length) {
 
 void fillBox(const GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right, int64_t bottom,
              uint32_t pixel) {
-    const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
+    const RasterTarget bitmap = gdiWritableTarget(dc);
     int64_t x0 = std::max<int64_t>(left + dc.originX, 0);
     int64_t y0 = std::max<int64_t>(top + dc.originY, 0);
     int64_t x1 = std::min<int64_t>(right + dc.originX, bitmap.width);
@@ -226,9 +227,9 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     if (context->backgroundMode == OPAQUE) {
         fillBox(*context, left, top, left + width, bottom, gdiPixelOf(context->backgroundColour));
     }
-    const GdiObject& bitmap = gdiObjectAt(context->bitmap);
     if (isInstalled && length > 0) {
-        installed.draw(GdiPixels{bitmap.pixels, bitmap.width, bitmap.height},
+        const RasterTarget bitmap = gdiWritableTarget(*context);
+        installed.draw(GdiPixels{bitmap.pixels, int32_t(bitmap.width), int32_t(bitmap.height)},
                        static_cast<int>(left + context->originX),
                        static_cast<int>(top + context->originY), font, text, length,
                        context->textColour);

@@ -66,8 +66,13 @@ void wait(int timeoutMs) {
     wakeUp->stop();
 }
 
+// Set while the menu bar's height is still to be learnt once a window is
+// on screen.
+bool menuBarHeightWanted = false;
+
 // The menu bar's height in the style Qt draws it with.
 void learnMenuBarHeight() {
+    menuBarHeightWanted = false;
     static bool learnt = false;
     if (learnt) {
         return;
@@ -82,9 +87,11 @@ void learnMenuBarHeight() {
 // The window manager's frame, learnt once from the first framed window, so
 // that every rectangle of the program (and the desktop snapshot's
 // alignment) is the real one from the start. The menu bar's height costs
-// Qt's first set-up of its style and fonts, some ten milliseconds: unless
-// this window has a bar already, it is learnt in the loop's first wait,
-// after the first paint and before any input.
+// Qt's first set-up of its style's icons and fonts, some milliseconds:
+// unless this window has a bar already, it is learnt in the wait after the
+// first paint that reaches the screen (present below), so that it holds up
+// neither the start nor that paint, and before the program could show a
+// bar.
 void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
     static bool learnt = false;
     // The frame of a window the user can size, which the layer assumes for
@@ -98,7 +105,7 @@ void learnFrame(TopLevelWindow* window, bool hasMenuBar) {
     if (hasMenuBar) {
         learnMenuBarHeight();
     } else {
-        QTimer::singleShot(0, learnMenuBarHeight);
+        menuBarHeightWanted = true;
     }
 }
 
@@ -173,6 +180,9 @@ void windowPlaced(HWND handle) {
 }
 
 void menuBarChanged(HWND handle) {
+    if (menuBarHeightWanted) {
+        learnMenuBarHeight();
+    }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->refreshMenuBar();
     }
@@ -184,6 +194,10 @@ void present(HWND handle, const RECT& area) {
     }
     if (TopLevelWindow* window = windowOf(handle)) {
         window->clientView()->showPixels(area);
+        if (menuBarHeightWanted && window->windowHandle()->isExposed()) {
+            menuBarHeightWanted = false;
+            QTimer::singleShot(0, learnMenuBarHeight);
+        }
     } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
         if (ClientView* view = parent->childView(handle)) {
             view->showPixels(area);
@@ -249,7 +263,8 @@ void openPopup(HWND owner, HMENU menu, int x, int y, bool systemMenu) {
 }
 
 void activateMenuBar(HWND handle) {
-    if (TopLevelWindow* window = windowOf(handle)) {
+    TopLevelWindow* window = windowOf(handle);
+    if (window != nullptr && window->menuBar() != nullptr) {
         selectMenuBar(window->menuBar());
     }
 }
@@ -279,7 +294,7 @@ bool readScreen() {
         return false;
     }
     const RECT area = deviceRect(screen->geometry(), screen->devicePixelRatio());
-    if (x11ReadScreen(area, userSetScreen)) {
+    if (x11ReadScreen(area, userSetScreenMemory)) {
         return true;
     }
     QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);

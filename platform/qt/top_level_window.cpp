@@ -102,15 +102,12 @@ QIcon iconOf(HICON icon) {
 
 TopLevelWindow::TopLevelWindow(HWND window, const PresentedWindow& record, TopLevelWindow* owner)
     : QWidget(nullptr, flagsFor(record.style)), window_(window),
-      resizable_((record.style & WS_THICKFRAME) != 0), menuBar_(new QMenuBar(this)),
+      resizable_((record.style & WS_THICKFRAME) != 0),
       clientView_(new ClientView(window, window, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setMenuBar(menuBar_);
     layout->addWidget(clientView_);
-    menuBar_->setVisible(false);
-    useWindowsMenuKeys(menuBar_);
     setWindowTitle(QString::fromStdString(record.caption));
     clientView_->showCursor(record.cursor != nullptr ? record.cursor
                                                      : LoadCursorA(nullptr, IDC_ARROW));
@@ -446,10 +443,18 @@ void TopLevelWindow::reportPlacement() {
     userSystemPlacedWindow(window_, outer, client);
 }
 
+// A QMenuBar costs Qt's set-up of its style's icons and fonts, some
+// milliseconds, so a window gets one only when it first has a menu bar to
+// show, not at its creation.
 void TopLevelWindow::refreshMenuBar() {
     PresentedWindow record;
-    if (!presentedWindow(window_, &record)) {
+    if (!presentedWindow(window_, &record) || (menuBar_ == nullptr && record.menuBar == nullptr)) {
         return;
+    }
+    if (menuBar_ == nullptr) {
+        menuBar_ = new QMenuBar(this);
+        useWindowsMenuKeys(menuBar_);
+        layout()->setMenuBar(menuBar_);
     }
     fillMenuBar(menuBar_, window_, record.menuBar);
 }

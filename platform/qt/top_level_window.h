@@ -27,6 +27,7 @@ class TopLevelWindow : public QWidget {
     TopLevelWindow(HWND window, const PresentedWindow& record, TopLevelWindow* owner);
 
     HWND handle() const { return window_; }
+    // Null until the window first has a menu bar.
     QMenuBar* menuBar() const { return menuBar_; }
     ClientView* clientView() const { return clientView_; }
 
@@ -84,7 +85,7 @@ class TopLevelWindow : public QWidget {
 
     HWND window_;
     bool resizable_;
-    QMenuBar* menuBar_;
+    QMenuBar* menuBar_ = nullptr;
     ClientView* clientView_;
     bool placing_ = false;
     bool frameChecked_ = false;

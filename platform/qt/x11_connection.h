@@ -1,22 +1,15 @@
 // The X connection Qt uses, for what Qt itself does not offer.
 #pragma once
 
-#include <QGuiApplication>
-
 #include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <cstring>
 
 // Null where Qt does not run on X11 (the offscreen platform, Wayland), and
-// before and after the application.
-inline xcb_connection_t* x11Connection() {
-    if (qApp == nullptr) {
-        return nullptr;
-    }
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
+// before and after the application. Looked up once for each application,
+// since every present asks for it.
+xcb_connection_t* x11Connection();
 
 // The atom of `name`, or XCB_ATOM_NONE; with `onlyIfExists`, none is made.
 inline xcb_atom_t x11Atom(xcb_connection_t* c, const char* name, bool onlyIfExists) {

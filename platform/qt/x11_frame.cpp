@@ -69,13 +69,14 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
         return false;
     }
     sendToRoot(c, id, request, {0, 0, 0, 0, 0});
-    // A window manager answers at once (openbox in 3 to 5 ms) or not at all:
-    // a short, bounded wait, looked at every millisecond.
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    // A window manager answers at once (openbox in about a millisecond) or
+    // not at all: a short, bounded wait of 200 ms, looked at every tenth of
+    // a millisecond, so that the start waits little past the answer.
+    for (int attempt = 0; attempt < 2000; ++attempt) {
         if (readExtents(c, id, extents, frame)) {
             return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     return false;
 }

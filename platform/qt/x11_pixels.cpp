@@ -180,7 +180,8 @@ void x11SendPixels() {
     }
 }
 
-bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const uint32_t* pixels)) {
+bool x11ReadScreen(const RECT& area,
+                   bool (*take)(int width, int height, const GdiPixelMemory& memory)) {
     xcb_connection_t* c = x11Connection();
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
@@ -199,10 +200,13 @@ bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const u
                           static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u,
                           XCB_IMAGE_FORMAT_Z_PIXMAP, x11SharedSegment(memory.pixels), 0),
         nullptr);
-    const bool taken = reply != nullptr && take(width, height, memory.pixels);
+    const bool read = reply != nullptr;
     free(reply);
-    memory.release(memory.pixels);
-    return taken;
+    if (!read) {
+        memory.release(memory.pixels);
+        return false;
+    }
+    return take(width, height, memory);
 }
 
 bool x11StoresSurfacePixels(uint32_t window) {

@@ -36,10 +36,12 @@ void x11ShowPixelsAt(const X11Pixels& target, const GdiPixels& buffer, const REC
 void x11SendPixels();
 
 // Reads the part `area` of the screen (the root window's device pixels) and
-// hands it to `take`: the server writes it straight into shared memory.
-// False, without a call, where the server shares no memory or the screen's
-// pixels are not the surface's layout.
-bool x11ReadScreen(const RECT& area, bool (*take)(int width, int height, const uint32_t* pixels));
+// hands it to `take`, which owns the memory from then on: the server writes
+// it straight into memory it shares with the program. False, without a
+// call, where the server shares no memory or the screen's pixels are not the
+// surface's layout.
+bool x11ReadScreen(const RECT& area,
+                   bool (*take)(int width, int height, const GdiPixelMemory& memory));
 
 // Whether the X window `window` stores its pixels as the surface does, so
 // that x11OpenPixels can open it.

@@ -68,3 +68,8 @@ struct UserPresenter {
 void userSetPresenter(const UserPresenter* presenter);
 // The installed presenter, or nullptr.
 const UserPresenter* userPresenter();
+// How often the presenter has been looked up or installed: each of those may
+// change what the screen shows (a window shown, moved or drawn, a menu
+// opened, the window system run in a wait), so two equal counts mean that
+// nothing of the program reached the screen in between.
+uint64_t userPresenterUses();

@@ -10,7 +10,13 @@
 
 namespace {
 
+// A buffer nothing has drawn on is black, as a new one is: nothing to copy
+// (a window made at one size and placed at another before its first paint
+// touches no memory for it).
 void copyOverlap(HBITMAP from, HBITMAP to) {
+    if (gdiBitmapUntouched(from)) {
+        return;
+    }
     GdiPixels source{};
     GdiPixels target{};
     if (!gdiBitmapPixels(from, &source) || !gdiBitmapPixels(to, &target)) {
@@ -26,12 +32,11 @@ void copyOverlap(HBITMAP from, HBITMAP to) {
 }
 
 bool bufferFits(const UserWindow& window) {
-    GdiPixels pixels{};
-    if (!gdiBitmapPixels(window.backBuffer, &pixels)) {
+    int width = 0, height = 0;
+    if (!gdiBitmapSize(window.backBuffer, &width, &height)) {
         return false;
     }
-    return pixels.width == std::max(1, clientWidth(window)) &&
-           pixels.height == std::max(1, clientHeight(window));
+    return width == std::max(1, clientWidth(window)) && height == std::max(1, clientHeight(window));
 }
 
 // In the presenter's shared memory where it has some, else plain memory.

@@ -75,13 +75,27 @@ void userFlushDrawing() {
     }
 }
 
+// The presenter's use count just after the screen was last read; 0 when no
+// picture is held.
+uint64_t screenReadAt = 0;
+
 // As in Windows: the context of a hidden window, and the screen's own, read
-// what the screen shows now.
+// what the screen shows now. Reading it costs milliseconds (the whole screen
+// comes from the window system), so a picture serves every such context
+// until the presenter is next used for anything else: in between nothing the
+// program did can have reached the screen. The viewer's start, which takes
+// the context of its hidden window and then the screen's own, reads it once.
 void refreshScreen() {
     const UserPresenter* presenter = userPresenter();
-    if (presenter != nullptr && presenter->readScreen != nullptr) {
-        presenter->readScreen();
+    if (presenter == nullptr || presenter->readScreen == nullptr) {
+        return;
     }
+    // This lookup is the one use since the reading.
+    if (screenReadAt != 0 && userPresenterUses() == screenReadAt + 1) {
+        screenReadAt = userPresenterUses();
+        return;
+    }
+    screenReadAt = presenter->readScreen() ? userPresenterUses() : 0;
 }
 
 HDC GetDC(HWND handle) {

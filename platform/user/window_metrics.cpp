@@ -16,11 +16,11 @@ NonClientInsets learnedFrame{};
 int learnedMenuBarHeight = menuBarHeight;
 
 int screenExtent(bool horizontal) {
-    GdiPixels screen{};
-    if (!gdiBitmapPixels(userScreenBitmap(), &screen)) {
+    int width = 0, height = 0;
+    if (!gdiBitmapSize(userScreenBitmap(), &width, &height)) {
         return horizontal ? defaultScreenWidth : defaultScreenHeight;
     }
-    return horizontal ? screen.width : screen.height;
+    return horizontal ? width : height;
 }
 
 } // namespace

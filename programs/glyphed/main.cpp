@@ -1,8 +1,10 @@
-// The program glyphed on Linux: Qt and its presenter under the user layer,
-// the viewer's string table and the editor's icon registered as a resource
-// compiler would link them, then the editor's own WinMain.
+// The program glyphed on Linux: once the window system answers, Qt and its
+// presenter under the user layer, the viewer's string table and the editor's
+// icon registered as a resource compiler would link them, then the editor's
+// own WinMain.
 #include "editor/resources/resources.h"
 #include "platform/qt/qt_presenter.h"
+#include "platform/qt/window_system.h"
 #include "platform/win32.h"
 #include "viewer/resources/resources.h"
 
@@ -37,6 +39,9 @@ bool answeredAlone(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (answeredAlone(argc, argv)) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    if (!windowSystemReachable("glyphed", argc, argv)) {
+        return 1;
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphed"));

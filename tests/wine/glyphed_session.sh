@@ -17,20 +17,13 @@
 # - "ｷｬﾝｾﾙ" ends it.
 # Usage: glyphed_session.sh SESSION_DIR GLYPHED.EXE WINDOW-TEXT.EXE GLYPHED GLYPH-SHAPES
 set -euo pipefail
-session=$(cd "$1" && pwd)
 program=$2
 window_text=$3
 glyphed=$4
 glyph_shapes=$5
-run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
-work="$session/glyphed-session-$$"
-source "$(dirname "$0")/../e2e/x_session.sh"
+source "$(dirname "$0")/program_session.sh"
 source "$(dirname "$0")/../e2e/glyphed_session.sh"
-export DISPLAY=":$(cat "$session/display")"
-export GLYPHIX_WINE_DISPLAY="$DISPLAY"
-ini="$(cat "$session/appdata")/GLYPHIX/glyphix.ini"
-trap 'end_session; rm -rf "$work" "$ini"' EXIT
-mkdir -p "$work" "$(dirname "$ini")"
+begin_program_session "$1" glyphed-session
 
 # Grid points as client pixels: the grid's 376 pixels show -105 to 105 from
 # 5 pixels below the client area's top.
@@ -106,8 +99,8 @@ texts_of() { "$run" "$window_text" "$1" 2>/dev/null | tr -d '\r'; }
 
 # The characters typed get keys of their own before the program starts.
 glyph_keys U3055 U3093 U304B U304F
-cp "$program" "$work/glyphed.exe"
-(cd "$work" && exec "$run" "$work/glyphed.exe") >"$work/glyphed-wine.log" 2>&1 &
+cp "$program" "$work/program/glyphed.exe"
+(cd "$work" && exec "$run" "$work/program/glyphed.exe") >"$work/glyphed-wine.log" 2>&1 &
 editor=$!
 pids+=($editor)
 wait_for 60 wine_shown "GLYPHED:*" || fail "no main window: $(cat "$work/glyphed-wine.log")"

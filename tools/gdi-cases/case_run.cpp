@@ -32,12 +32,15 @@ struct Surface {
     HGDIOBJ previous = nullptr;
     GdiPixels pixels{nullptr, 0, 0};
 
-    bool make(int width, int height) {
+    // With `takePixels` false the pixels are left to the surface until
+    // taken().
+    bool make(int width, int height, bool takePixels = true) {
         dc = CreateCompatibleDC(nullptr);
         bitmap = CreateCompatibleBitmap(dc, width, height);
         previous = SelectObject(dc, bitmap);
-        return previous != nullptr && gdiBitmapPixels(bitmap, &pixels);
+        return previous != nullptr && (!takePixels || taken());
     }
+    bool taken() { return gdiBitmapPixels(bitmap, &pixels); }
     ~Surface() {
         SelectObject(dc, previous);
         DeleteDC(dc);
@@ -92,27 +95,62 @@ char symbolOf(const GdiCase& c, uint32_t pixel) {
     return '?';
 }
 
+// A block of one colour through the brush, without a border.
+void paintBlock(HDC dc, int x, int y, int width, int height, uint32_t rgb) {
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    SetPolyFillMode(dc, WINDING);
+    const POINT corners[4] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}};
+    withBrush(dc, rgb, [&] { Polygon(dc, corners, 4); });
+    SelectObject(dc, oldPen);
+}
+
+// The start of the case's bitmaps: written straight into their pixels, or
+// drawn through the calls while the pixels are left to the surface.
+bool prepare(const GdiCase& c, bool recorded, Surface& target, Surface& source) {
+    if (!target.make(c.width, c.height, !recorded))
+        return false;
+    if (recorded)
+        paintBlock(target.dc, 0, 0, c.width, c.height, c.fill);
+    else
+        std::fill_n(target.pixels.pixels, size_t(c.width) * size_t(c.height), c.fill);
+    if (!c.hasSource)
+        return true;
+    if (!source.make(c.sourceWidth, c.sourceHeight, !recorded))
+        return false;
+    for (int y = 0; y < c.sourceHeight; ++y) {
+        for (int x = 0; x < c.sourceWidth; ++x) {
+            if (recorded)
+                paintBlock(source.dc, x, y, 1, 1, sourceColour(x, y));
+            else
+                source.pixels.pixels[y * c.sourceWidth + x] = sourceColour(x, y);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<std::string> runCase(const GdiCase& c) {
+std::vector<std::string> runCase(const GdiCase& c, CaseDrawing drawing) {
     Surface target;
     Surface source;
-    if (!target.make(c.width, c.height))
+    Surface copy;
+    if (!prepare(c, drawing != CaseDrawing::AtOnce, target, source))
         return {};
-    std::fill_n(target.pixels.pixels, size_t(c.width) * size_t(c.height), c.fill);
-    if (c.hasSource) {
-        if (!source.make(c.sourceWidth, c.sourceHeight))
-            return {};
-        for (int y = 0; y < c.sourceHeight; ++y)
-            for (int x = 0; x < c.sourceWidth; ++x)
-                source.pixels.pixels[y * c.sourceWidth + x] = sourceColour(x, y);
-    }
     for (const CaseOp& op : c.ops)
         applyOp(op, target.dc, source.dc);
+    GdiPixels shown = target.pixels;
+    if (drawing == CaseDrawing::RecordedRead && target.taken()) {
+        shown = target.pixels;
+    } else if (drawing == CaseDrawing::RecordedCopied) {
+        if (!copy.make(c.width, c.height))
+            return {};
+        BitBlt(copy.dc, 0, 0, c.width, c.height, target.dc, 0, 0, SRCCOPY);
+        shown = copy.pixels;
+    }
     std::vector<std::string> rows(size_t(c.height), std::string(size_t(c.width), '?'));
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            rows[y][x] = symbolOf(c, target.pixels.pixels[y * c.width + x]);
+            rows[y][x] = symbolOf(c, shown.pixels[y * c.width + x]);
     return rows;
 }
 

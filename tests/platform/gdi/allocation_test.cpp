@@ -69,13 +69,10 @@ struct LargestCap {
     }
 };
 
-TEST(Allocation, FrameDrawingAllocatesOnlyTheBitmapPixels) {
-    LargestCap cap;
-    HRGN region = CreatePolyPolygonRgn(cap.points, cap.counts, 13, ALTERNATE);
-    ASSERT_NE(region, nullptr);
-    HDC window = CreateCompatibleDC(nullptr);
-
-    long before = allocations;
+// The working memory the surface rasterises a frame's recorded drawing with
+// is kept from one frame to the next (grown to the largest frame so far), so
+// from the second frame of a size on only the frame's pixels are allocated.
+void drawFrame(HDC window, const LargestCap& cap, HRGN region) {
     HBITMAP frame = CreateCompatibleBitmap(window, 420, 60);
     HDC memory = CreateCompatibleDC(window);
     HGDIOBJ oldBitmap = SelectObject(memory, frame);
@@ -99,6 +96,17 @@ TEST(Allocation, FrameDrawingAllocatesOnlyTheBitmapPixels) {
     SelectObject(memory, oldBitmap);
     DeleteDC(memory);
     DeleteObject(frame);
+}
+
+TEST(Allocation, FrameDrawingAllocatesOnlyTheBitmapPixels) {
+    LargestCap cap;
+    HRGN region = CreatePolyPolygonRgn(cap.points, cap.counts, 13, ALTERNATE);
+    ASSERT_NE(region, nullptr);
+    HDC window = CreateCompatibleDC(nullptr);
+    drawFrame(window, cap, region);
+
+    long before = allocations;
+    drawFrame(window, cap, region);
     EXPECT_EQ(allocations - before, 1);
 
     DeleteDC(window);

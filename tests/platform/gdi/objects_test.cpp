@@ -229,4 +229,47 @@ TEST(FillMode, SetPolyFillModeReturnsThePreviousModeAndRefusesOthers) {
     EXPECT_EQ(SetPolyFillMode(s.dc(), ALTERNATE), WINDING);
 }
 
+// A bitmap stays untouched (black as made) until something draws on it,
+// through any context, or its pixels are handed out. Being copied from
+// leaves it untouched; a call that lands wholly outside it counts.
+TEST(Bitmap, IsUntouchedUntilDrawnOnOrHandedOut) {
+    struct Touch {
+        const char* what;
+        bool untouched;
+        void (*touch)(HDC dc, HBITMAP bitmap);
+    } touches[] = {
+        {"nothing", true, [](HDC, HBITMAP) {}},
+        {"copied from", true,
+         [](HDC dc, HBITMAP) {
+             HDC other = CreateCompatibleDC(nullptr);
+             BitBlt(other, 0, 0, 1, 1, dc, 0, 0, SRCCOPY);
+             DeleteDC(other);
+         }},
+        {"a line", false, [](HDC dc, HBITMAP) { LineTo(dc, 3, 3); }},
+        {"a polygon outside", false,
+         [](HDC dc, HBITMAP) {
+             const POINT p[3] = {{40, 40}, {50, 40}, {50, 50}};
+             Polygon(dc, p, 3);
+         }},
+        {"its pixels", false,
+         [](HDC, HBITMAP bitmap) {
+             GdiPixels pixels{};
+             gdiBitmapPixels(bitmap, &pixels);
+         }},
+        {"a window context", false,
+         [](HDC, HBITMAP bitmap) { gdiDeleteWindowDC(gdiCreateWindowDC(bitmap, 0, 0)); }},
+    };
+    for (const Touch& t : touches) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = CreateCompatibleBitmap(dc, 8, 8);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        t.touch(dc, bitmap);
+        EXPECT_EQ(gdiBitmapUntouched(bitmap), t.untouched) << t.what;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        DeleteObject(bitmap);
+    }
+    EXPECT_FALSE(gdiBitmapUntouched(nullptr));
+}
+
 } // namespace

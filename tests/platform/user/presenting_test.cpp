@@ -76,6 +76,36 @@ TEST_F(Presenting, OnlyTheDrawnBoxOfAShownWindowIsPresented) {
     EXPECT_EQ(presenter.presented.size(), 1u);
 }
 
+// Contexts that read the screen share one picture of it until the program
+// next uses the window system for anything (a window shown, a wait); a
+// picture that could not be had is asked for again.
+TEST_F(Presenting, TheScreenIsReadOnceForContextsTakenOneAfterAnother) {
+    presenter.screenReadable = true;
+    auto takeAndRelease = [](HWND of) { ReleaseDC(of, GetDC(of)); };
+    HDC hidden = GetDC(window);
+    takeAndRelease(nullptr);
+    ReleaseDC(window, hidden);
+    takeAndRelease(nullptr);
+    EXPECT_EQ(presenter.screenReads, 1);
+    HWND other = CreateWindowExA(0, "PresentingTestWindow", "", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                 nullptr, nullptr, nullptr);
+    ShowWindow(other, SW_SHOW);
+    takeAndRelease(nullptr);
+    EXPECT_EQ(presenter.screenReads, 2);
+    MSG msg;
+    PeekMessageA(&msg, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+    takeAndRelease(window);
+    EXPECT_EQ(presenter.screenReads, 3);
+    DestroyWindow(other);
+
+    presenter.screenReadable = false;
+    takeAndRelease(nullptr);
+    presenter.screenReadable = true;
+    takeAndRelease(nullptr);
+    takeAndRelease(nullptr);
+    EXPECT_EQ(presenter.screenReads, 5);
+}
+
 TEST_F(Presenting, SystemPlacementsReachTheProcedure) {
     ShowWindow(window, SW_SHOW);
     ValidateRect(window, nullptr);

@@ -40,7 +40,10 @@ class RecordingPresenter {
         };
         hooks.activateMenuBar = [](HWND) {};
         hooks.beginMoveSize = [](HWND, bool) {};
-        hooks.readScreen = []() { return false; };
+        hooks.readScreen = []() {
+            ++current->screenReads;
+            return current->screenReadable;
+        };
         hooks.childCreated = [](HWND child) { current->children.push_back({'+', child}); };
         hooks.childChanged = [](HWND child) { current->children.push_back({'~', child}); };
         hooks.childDestroyed = [](HWND child) { current->children.push_back({'-', child}); };
@@ -71,6 +74,8 @@ class RecordingPresenter {
     std::vector<Popup> popups;
     std::function<void(HWND, HMENU)> onPopup;
     std::function<bool(int, int, GdiPixelMemory*)> onBackBufferMemory;
+    int screenReads = 0;
+    bool screenReadable = false; // what readScreen answers
     // What the layer told of child windows: '+' made, '~' changed, '-' gone.
     std::vector<std::pair<char, HWND>> children;
 

@@ -439,6 +439,27 @@ TEST(Screen, ANewPictureReplacesTheOldOneWhole) {
     ASSERT_TRUE(userSetScreen(defaultScreenWidth, defaultScreenHeight, nullptr));
 }
 
+// A picture handed over in memory of its own becomes the screen without a
+// copy; a picture of the same size keeps the screen's bitmap (what was
+// filled from it stays tied to it), another size makes a new one.
+TEST(Screen, APictureInMemoryOfItsOwnBecomesTheScreen) {
+    auto memoryOf = [](uint32_t value, int pixels) {
+        auto* p = new uint32_t[size_t(pixels)];
+        std::fill_n(p, pixels, value);
+        return GdiPixelMemory{p, [](uint32_t* q) { delete[] q; }};
+    };
+    ASSERT_TRUE(userSetScreenMemory(4, 3, memoryOf(0x111111u, 12)));
+    const HBITMAP first = userScreenBitmap();
+    EXPECT_EQ(pixelAt(first, 3, 2), 0x111111u);
+    ASSERT_TRUE(userSetScreenMemory(4, 3, memoryOf(0x222222u, 12)));
+    EXPECT_EQ(userScreenBitmap(), first);
+    EXPECT_EQ(pixelAt(first, 0, 0), 0x222222u);
+    ASSERT_TRUE(userSetScreenMemory(2, 2, memoryOf(0x333333u, 4)));
+    EXPECT_EQ(pixelAt(userScreenBitmap(), 1, 1), 0x333333u);
+    EXPECT_FALSE(userSetScreenMemory(0, 2, memoryOf(0, 4)));
+    ASSERT_TRUE(userSetScreen(defaultScreenWidth, defaultScreenHeight, nullptr));
+}
+
 TEST(Screen, RefusesSizesOutsideItsLimits) {
     const int sizes[][2] = {{0, 10}, {10, 0}, {-1, -1}, {maxScreenExtent + 1, 1}};
     for (const auto& size : sizes) {
