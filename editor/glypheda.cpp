@@ -62,16 +62,9 @@ LRESULT CALLBACK glyphedaProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case nameRefusedMessage:
         sayNameRefusal(registration.name, window);
         return 0;
-    case WM_CLOSE:
-        registration.done = true;
-        return 0;
-    case WM_ACTIVATE:
-        keepFocusAcrossActivation(window, wParam, registration.focus);
-        return 0;
-    case WM_ERASEBKGND:
-        return eraseWithFace(window, wParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return modalWindowProc(window, message, wParam, lParam, registration.done,
+                               registration.focus);
     }
 }
 

@@ -37,16 +37,8 @@ LRESULT CALLBACK glypheddProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             deletion.done = true;
         }
         return 0;
-    case WM_CLOSE:
-        deletion.done = true;
-        return 0;
-    case WM_ACTIVATE:
-        keepFocusAcrossActivation(window, wParam, deletion.focus);
-        return 0;
-    case WM_ERASEBKGND:
-        return eraseWithFace(window, wParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return modalWindowProc(window, message, wParam, lParam, deletion.done, deletion.focus);
     }
 }
 

@@ -247,16 +247,8 @@ LRESULT CALLBACK glyphedfProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         }
         return brush;
     }
-    case WM_CLOSE:
-        fontWindow.done = true;
-        return 0;
-    case WM_ACTIVATE:
-        keepFocusAcrossActivation(window, wParam, fontWindow.focus);
-        return 0;
-    case WM_ERASEBKGND:
-        return eraseWithFace(window, wParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return modalWindowProc(window, message, wParam, lParam, fontWindow.done, fontWindow.focus);
     }
 }
 

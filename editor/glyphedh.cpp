@@ -68,16 +68,8 @@ LRESULT CALLBACK glyphedhProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             showRestrictions(window, help.pointCount);
         }
         return 0;
-    case WM_CLOSE:
-        help.done = true;
-        return 0;
-    case WM_ACTIVATE:
-        keepFocusAcrossActivation(window, wParam, help.focus);
-        return 0;
-    case WM_ERASEBKGND:
-        return eraseWithFace(window, wParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return modalWindowProc(window, message, wParam, lParam, help.done, help.focus);
     }
 }
 

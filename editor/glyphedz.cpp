@@ -157,16 +157,9 @@ LRESULT CALLBACK glyphedzProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         drawAddButton(*item, n, false);
         return TRUE;
     }
-    case WM_CLOSE:
-        restrictions.done = true;
-        return 0;
-    case WM_ACTIVATE:
-        keepFocusAcrossActivation(window, wParam, restrictions.focus);
-        return 0;
-    case WM_ERASEBKGND:
-        return eraseWithFace(window, wParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return modalWindowProc(window, message, wParam, lParam, restrictions.done,
+                               restrictions.focus);
     }
 }
 

@@ -72,3 +72,19 @@ LRESULT eraseWithFace(HWND window, WPARAM dc) {
     FillRect(reinterpret_cast<HDC>(dc), &client, GetSysColorBrush(COLOR_BTNFACE));
     return 1;
 }
+
+LRESULT modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& done,
+                        HWND& focus) {
+    switch (message) {
+    case WM_CLOSE:
+        done = true;
+        return 0;
+    case WM_ACTIVATE:
+        keepFocusAcrossActivation(window, wParam, focus);
+        return 0;
+    case WM_ERASEBKGND:
+        return eraseWithFace(window, wParam);
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}

@@ -24,6 +24,13 @@ bool takenByDialogKeyboard(HWND window, MSG* msg);
 // message box over it) and has the focus again when it comes back.
 void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND& kept);
 
+// What a modal window's procedure leaves to this: WM_CLOSE (the close box,
+// Alt+F4) ends it as "キャンセル" does, WM_ACTIVATE keeps its focus
+// (keepFocusAcrossActivation), WM_ERASEBKGND gives it its face
+// (eraseWithFace), and the rest goes to DefWindowProcA.
+LRESULT modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& done,
+                        HWND& focus);
+
 // The class of one of the editor's windows, with the editor's icon and the
 // arrow cursor.
 void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure);
