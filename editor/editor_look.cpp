@@ -1,124 +1,144 @@
 #include "editor/editor_look.h"
 
-#include "viewer/shapes/builtin_shapes.h"
-#include "viewer/shapes/shape_record.h"
+#include "editor/font/font_glyph.h"
+#include "editor/twips.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPushButton>
-
-#include <cstring>
+#include <cmath>
+#include <map>
+#include <utility>
 
 namespace {
 
 constexpr char messageCaption[] = "GLYPHED";
-constexpr int starRecord = 36; // "☆16"
 
-QColor fullColour(int outerNumber) {
+COLORREF fullColour(int outerNumber) {
     switch (outerNumber) {
     case 1:
-        return QColor(255, 0, 0);
+        return RGB(255, 0, 0);
     case 2:
-        return QColor(0, 255, 0);
+        return RGB(0, 255, 0);
     case 3:
-        return QColor(0, 0, 255);
+        return RGB(0, 0, 255);
     case 4:
-        return QColor(96, 96, 96);
+        return RGB(96, 96, 96);
     default:
-        return QColor(160, 160, 160); // a window inside no outer figure
+        return RGB(160, 160, 160); // a window inside no outer figure
     }
+}
+
+// A circle as a polygon of 16 corners.
+void circle(HDC dc, int cx, int cy, int radius, COLORREF fill, COLORREF edge) {
+    POINT corners[16];
+    for (int i = 0; i < 16; ++i) {
+        double angle = i * 3.14159265358979 / 8;
+        corners[i] = POINT{cx + static_cast<LONG>(std::lround(radius * std::cos(angle))),
+                           cy + static_cast<LONG>(std::lround(radius * std::sin(angle)))};
+    }
+    HBRUSH brush = CreateSolidBrush(fill);
+    HPEN pen = CreatePen(PS_SOLID, 1, edge);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    Polygon(dc, corners, 16);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
 }
 
 } // namespace
 
-QFont editorFont(int points) {
-    QFont font("IPAPGothic", points);
-    font.setStyleHint(QFont::SansSerif);
+const std::string& editorFontFamily() {
+    static const std::string family = [] {
+        // IPA P Gothic under its name in either language, as the system
+        // lists it.
+        for (const char* candidate : {"IPAPGothic", "IPA Pゴシック", "Meiryo UI", "MS UI Gothic"}) {
+            if (outlineFamilyInstalled(candidate)) {
+                return std::string(candidate);
+            }
+        }
+        return std::string("MS UI Gothic");
+    }();
+    return family;
+}
+
+HFONT editorFont(int points, bool bold) {
+    static std::map<std::pair<int, bool>, HFONT> fonts;
+    auto key = std::make_pair(points, bold);
+    auto found = fonts.find(key);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    // Points are 20 twips each.
+    HFONT font =
+        CreateFontA(-twipsToPixels(points * 20), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, editorFontFamily().c_str());
+    fonts[key] = font;
     return font;
 }
 
-QColor figureColour(int outerNumber, bool inner) {
-    QColor colour = fullColour(outerNumber);
+COLORREF figureColour(int outerNumber, bool inner) {
+    COLORREF colour = fullColour(outerNumber);
     if (inner) {
-        colour.setRgb(colour.red() / 2, colour.green() / 2, colour.blue() / 2);
+        colour = RGB(GetRValue(colour) / 2, GetGValue(colour) / 2, GetBValue(colour) / 2);
     }
     return colour;
 }
 
-void paintAddButton(QAbstractButton* button, int outerNumber) {
-    if (outerNumber < 1 || outerNumber > 3) {
-        return; // "追加（４）" has the button face's own colours
+void drawAddButton(const DRAWITEMSTRUCT& item, int outerNumber, bool checked) {
+    HDC dc = item.hDC;
+    const RECT& box = item.rcItem;
+    bool ownColour = outerNumber >= 1 && outerNumber <= 3;
+    COLORREF face = ownColour ? figureColour(outerNumber) : GetSysColor(COLOR_BTNFACE);
+    HBRUSH background = CreateSolidBrush(face);
+    FillRect(dc, &box, background);
+    DeleteObject(background);
+
+    int height = box.bottom - box.top;
+    int radius = std::max(4, twipsToPixels(90));
+    int cx = box.left + twipsToPixels(30) + radius;
+    int cy = box.top + height / 2;
+    circle(dc, cx, cy, radius, RGB(255, 255, 255), RGB(128, 128, 128));
+    if (checked) {
+        circle(dc, cx, cy, std::max(2, radius / 2), RGB(32, 32, 32), RGB(32, 32, 32));
     }
-    const char* text = outerNumber == 3 ? "white" : "black";
-    button->setStyleSheet(
-        QString("background-color: %1; color: %2;").arg(figureColour(outerNumber).name(), text));
-}
 
-void showEditorMessage(QWidget* parent, const std::string& utf8) {
-    QMessageBox box(QMessageBox::Information, messageCaption, QString::fromStdString(utf8),
-                    QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText("OK");
-    box.exec();
-}
-
-bool askEditorQuestion(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, messageCaption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    box.button(QMessageBox::Yes)->setText("はい");
-    box.button(QMessageBox::No)->setText("いいえ");
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-EditorAnswer askEditorChoice(QWidget* parent, const std::string& utf8) {
-    QMessageBox box(QMessageBox::Question, messageCaption, QString::fromStdString(utf8),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Yes)->setText("はい");
-    box.button(QMessageBox::No)->setText("いいえ");
-    box.button(QMessageBox::Cancel)->setText("キャンセル");
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    int answer = box.exec();
-    return answer == QMessageBox::Yes  ? EditorAnswer::Yes
-           : answer == QMessageBox::No ? EditorAnswer::No
-                                       : EditorAnswer::Cancel;
-}
-
-QIcon editorIcon() {
-    const char* text = builtinShapeRecords[starRecord - 1];
-    ShapeRecord star;
-    parseShapeRecord(text, static_cast<int>(std::strlen(text)), &star);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        for (int k = 1; k <= star.pointCount; ++k) {
-            // Coordinates -40 to 40, y upwards, into the pixmap.
-            QPointF p((star.x[k] + 42.0) * size / 84.0, (42.0 - star.y[k]) * size / 84.0);
-            k == 1 ? path.moveTo(p) : path.lineTo(p);
-        }
-        path.closeSubpath();
-        painter.fillPath(path, figureColour(1));
-        painter.setPen(QPen(figureColour(1, true), size / 16.0));
-        painter.drawPath(path);
-        painter.end();
-        icon.addPixmap(pixmap);
+    char text[64] = "";
+    GetWindowTextA(item.hwndItem, text, sizeof text);
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(item.hwndItem, WM_GETFONT, 0, 0)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, outerNumber == 3 ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    RECT label{cx + radius + twipsToPixels(60), box.top, box.right, box.bottom};
+    DrawTextA(dc, text, -1, &label, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (item.itemState & ODS_FOCUS) {
+        RECT measured = label;
+        DrawTextA(dc, text, -1, &measured, DT_SINGLELINE | DT_CALCRECT | DT_NOPREFIX);
+        int top = box.top + (height - (measured.bottom - measured.top)) / 2;
+        RECT focus{label.left - 1, top - 1, measured.right + 1,
+                   top + measured.bottom - measured.top + 1};
+        DrawFocusRect(dc, &focus);
     }
-    return icon;
+    SelectObject(dc, oldFont);
 }
 
-void applyEditorLook() {
-    QApplication::setFont(editorFont());
-    QApplication::setWindowIcon(editorIcon());
+void showEditorMessage(HWND owner, const std::string& text) {
+    MessageBoxA(owner, text.c_str(), messageCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-void makeFixedDialog(QWidget* dialog) {
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+bool askEditorQuestion(HWND owner, const char* text) {
+    return MessageBoxA(owner, text, messageCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
+EditorAnswer askEditorChoice(HWND owner, const char* text) {
+    switch (MessageBoxA(owner, text, messageCaption,
+                        MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3)) {
+    case IDYES:
+        return EditorAnswer::Yes;
+    case IDNO:
+        return EditorAnswer::No;
+    default:
+        return EditorAnswer::Cancel;
+    }
 }

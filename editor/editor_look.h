@@ -1,44 +1,37 @@
 // What the editor's windows share to look alike: the Japanese font, the
 // colours of the four outer figures (the option buttons "追加（１）" to
-// "追加（４）" and the lines on the grid), the message box and the icon.
+// "追加（４）" and the lines on the grid), the option buttons drawn in them,
+// and the message box.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QIcon>
-#include <QString>
+#include "platform/win32.h"
 
 #include <string>
 
-class QAbstractButton;
-class QWidget;
-
-// IPA P Gothic, 9 points: the Japanese font the install step brings.
-QFont editorFont(int points = 9);
+// The editor's font: IPA P Gothic, which the install step brings (or a
+// Japanese font of Windows where it is missing), at `points` points, the
+// same font for the same size all the run.
+HFONT editorFont(int points = 9, bool bold = false);
+// Its family, in the program's text.
+const std::string& editorFontFamily();
 
 // The background of option button "追加（n）" and the line colour of outer
 // figure n on the grid: red, green, blue, and for 4, which has no colour of
 // its own, a dark grey of the button face's family. Windows (inner figures)
 // are drawn at half that brightness.
-QColor figureColour(int outerNumber, bool inner = false);
-// Paints an option button "追加（n）" in its figure's colour, with black or
-// white text as the colour asks.
-void paintAddButton(QAbstractButton* button, int outerNumber);
+COLORREF figureColour(int outerNumber, bool inner = false);
 
-// The editor's message box: the text, caption "GLYPHED", one "OK".
-void showEditorMessage(QWidget* parent, const std::string& utf8);
-// A question with "はい" and "いいえ"; true for "はい".
-bool askEditorQuestion(QWidget* parent, const QString& text);
-// A question with "はい", "いいえ" and "キャンセル" (also Esc and the close
-// box).
+// Draws option button "追加（n）" (BS_OWNERDRAW): its figure's colour behind
+// its mark and text (white on the blue one), "追加（４）" in the button face's
+// colours, the mark filled while `checked`.
+void drawAddButton(const DRAWITEMSTRUCT& item, int outerNumber, bool checked);
+
+// The editor's message box: the text (the program's text), caption
+// "GLYPHED", one "OK".
+void showEditorMessage(HWND owner, const std::string& text);
+// A question with "はい" and "いいえ", "いいえ" the default; true for "はい".
+bool askEditorQuestion(HWND owner, const char* text);
+// A question with "はい", "いいえ" and "キャンセル", "キャンセル" the default
+// (also Esc and the close box).
 enum class EditorAnswer { Yes, No, Cancel };
-EditorAnswer askEditorChoice(QWidget* parent, const std::string& utf8);
-
-// A star of the built-in set in the first figure's red.
-QIcon editorIcon();
-
-// Sets the font of every window of the application.
-void applyEditorLook();
-
-// A fixed-size dialog: a caption with a close button only.
-void makeFixedDialog(QWidget* dialog);
+EditorAnswer askEditorChoice(HWND owner, const char* text);

@@ -1,72 +1,65 @@
+// The main window's procedure: the records and the grid kept in step, the
+// commands of its buttons, lists and keys, the grid's requests, zoom and
+// scrolling.
 #include "editor/glyphed.h"
 
 #include "editor/editor_look.h"
+#include "editor/file_caption.h"
+#include "editor/glyphed_window.h"
 #include "editor/glypheda.h"
 #include "editor/glyphedd.h"
 #include "editor/glyphedf.h"
 #include "editor/glyphedh.h"
+#include "editor/grid_window.h"
 #include "editor/model/editor_texts.h"
 #include "editor/model/main_window_texts.h"
+#include "editor/program_text.h"
 #include "editor/shape_preview.h"
+#include "editor/star_picture.h"
 #include "editor/twips.h"
-#include "platform/text/cp932.h"
+#include "viewer/shapes/shape_record.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QDir>
-#include <QFrame>
-#include <QGroupBox>
-#include <QKeySequence>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+GlyphedWindow mainWindow;
+
+HWND item(int id) {
+    return GetDlgItem(mainWindow.window, id);
+}
 
 namespace {
 
-// The original window: 9360 x 6315 twips outside, 9270 twips wide inside.
-constexpr int originalWidth = 9270;
 constexpr int panelWidth = 3000;
-constexpr int gridSide = 5640;
-// The texts along the lower edge stand below the grid with the margin the
-// grid has above it; the window grows by what they need beyond its designed
-// height.
-constexpr int gridMargin = 75;
-constexpr int lowerTextsTop = gridMargin + gridSide + 60;
-constexpr int lowerTextsHeight = 240;
-constexpr int clientHeight = lowerTextsTop + lowerTextsHeight + gridMargin;
 const int zoomFactors[] = {1, 2, 4, 8};
+// Pixels a notch of the wheel scrolls, and a step of a scroll bar's arrow.
+constexpr int wheelScroll = 60;
+constexpr int arrowScroll = 20;
 
-QLabel* textAt(QWidget* parent, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    placeAtTwips(label, left, top);
-    return label;
+RecordBook& book() {
+    return *mainWindow.book;
 }
 
-QLabel* textIn(QWidget* parent, int left, int top, int width, int height,
-               Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(parent);
-    label->setAlignment(alignment);
-    label->setTextFormat(Qt::PlainText);
-    placeInTwips(label, left, top, width, height);
-    return label;
+GridView& grid() {
+    return gridView(mainWindow.grid);
 }
 
-QPushButton* buttonAt(QWidget* parent, const char* text, const char* name, int left, int top,
-                      int width, int height) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    placeInTwips(button, left, top, width, height);
-    return button;
+void setText(int id, const std::string& text) {
+    SetWindowTextA(item(id), text.c_str());
 }
 
-QString shownName(const StoredRecord& record) {
-    return QString::fromStdString(cp932ToUtf8(record.name()));
+// A text of the records (UTF-8) into a control.
+void setModelText(int id, const std::string& utf8) {
+    setText(id, programTextOfUtf8(utf8));
+}
+
+void showModelMessage(const std::string& utf8) {
+    showEditorMessage(mainWindow.window, programTextOfUtf8(utf8));
+}
+
+std::string shownName(const StoredRecord& record) {
+    return programTextOfName(record.name());
 }
 
 // The figures of the shape that form a face: what the preview can show of
@@ -81,229 +74,38 @@ EditShape completeFigures(const EditShape& shape) {
     return complete;
 }
 
-// The caption names the file the records come from, the home folder as "~".
-QString fileCaption() {
-    QString file = QString::fromStdString(recordFilePath());
-    QString home = QDir::homePath();
-    if (home.size() > 1 && file.startsWith(home + "/")) {
-        file = "~" + file.mid(home.size());
+// The open list may be wider than the box, so that every entry reads whole.
+void widenDroppedList(HWND list, const std::vector<std::string>& entries) {
+    HDC dc = GetDC(list);
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    for (const std::string& entry : entries) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
+        widest = std::max<int>(widest, size.cx);
     }
-    return "GLYPHED:文字座標の設定 (" + file + ")";
+    SelectObject(dc, oldFont);
+    ReleaseDC(list, dc);
+    // The list's border, and a margin of two pixels each side of an entry.
+    int frame = 2 * GetSystemMetrics(SM_CXBORDER) + 4;
+    SendMessageA(list, CB_SETDROPPEDWIDTH,
+                 static_cast<WPARAM>(widest + GetSystemMetrics(SM_CXVSCROLL) + frame), 0);
 }
 
-} // namespace
-
-GLYPHED::GLYPHED(RecordBook& book) : book_(book) {
-    setWindowTitle("文字座標の設定");
-    sizeWindowInTwips(this, 9360 + panelWidth, 6315, QSize(0, clientHeight));
-    buildOriginalArea();
-    buildExtraPanel();
-    setWindowTitle(fileCaption());
-    refreshList();
-    showChosen();
-}
-
-void GLYPHED::buildOriginalArea() {
-    gridArea_ = new QScrollArea(this);
-    gridArea_->setFrameShape(QFrame::NoFrame);
-    gridArea_->setAlignment(Qt::AlignCenter);
-    placeInTwips(gridArea_, 0, gridMargin, gridSide, gridSide);
-    grid_ = new GridView;
-    grid_->setObjectName("grid");
-    grid_->setZoom(1, gridArea_->width());
-    gridArea_->setWidget(grid_);
-    grid_->onRequest = [this](const GridRequest& request) { applyRequest(request); };
-    grid_->onCursor = [this](std::optional<GridPoint> at) { showCursor(at); };
-    grid_->onZoomWheel = [this](int steps, QPointF at) {
-        int factor = grid_->zoom();
-        factor = steps > 0 ? std::min(factor * 2, 8) : std::max(factor / 2, 1);
-        setZoom(factor, at);
-    };
-
-    recordNumber_ = textIn(this, 5895, 90, 345, 270, Qt::AlignRight | Qt::AlignVCenter);
-    recordNumber_->setObjectName("recordNumber");
-    recordTotal_ = textIn(this, 6255, 90, 900, 270);
-    recordTotal_->setObjectName("recordTotal");
-    unsavedMark_ = textIn(this, 7560, 90, 1500, 270);
-    unsavedMark_->setObjectName("mark");
-    unsavedMark_->setStyleSheet("color: red;");
-
-    shapeList_ = new QComboBox(this);
-    shapeList_->setObjectName("shapeList");
-    placeInTwips(shapeList_, 5985, 480, 1485, 390);
-    connect(shapeList_, &QComboBox::activated, this, [this](int index) { chooseRecord(index); });
-
-    textIn(this, 5985, 1020, 825, 270)->setText("ﾎﾟｲﾝﾄ数");
-    auto* countBox = new QFrame(this);
-    countBox->setFrameShape(QFrame::Box);
-    placeInTwips(countBox, 6840, 975, 600, 375);
-    pointCount_ = textIn(this, 6975, 1020, 420, 270);
-    pointCount_->setObjectName("pointCount");
-
-    cursorText_ = textIn(this, 75, lowerTextsTop, 1500, lowerTextsHeight);
-    cursorText_->setObjectName("cursor");
-    hintText_ = textIn(this, 1650, lowerTextsTop, 3990, lowerTextsHeight);
-    hintText_->setObjectName("hint");
-    auto* credit = textIn(this, 5805, lowerTextsTop, 3000, lowerTextsHeight);
-    credit->setText("© GLYPHIX 開発者　GLYPHED");
-    credit->setStyleSheet("color: #606060;");
-    for (QLabel* small : {cursorText_, hintText_, credit}) {
-        small->setFont(editorFont(8));
+void refreshList() {
+    HWND list = item(glyphedId::shapeList);
+    SendMessageA(list, CB_RESETCONTENT, 0, 0);
+    std::vector<std::string> entries;
+    for (int index = 0; index < book().count(); ++index) {
+        entries.push_back(programTextOfUtf8(shapeListEntry(book().record(index))));
+        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entries.back().c_str()));
     }
-    auto* icon = new QLabel(this);
-    icon->setObjectName("icon");
-    placeInTwips(icon, 8895, lowerTextsTop, 240, lowerTextsHeight);
-    icon->setPixmap(editorIcon().pixmap(icon->size()));
-
-    buildModeFrame();
-    buildRecordFrame();
-    buildFigureFrame();
-
-    connect(buttonAt(this, "ヘルプ", "help", 5805, 4230, 3390, 570), &QPushButton::clicked, this,
-            [this] { showHelp(); });
-    connect(buttonAt(this, "設定の保存", "save", 5805, 5040, 1740, 615), &QPushButton::clicked,
-            this, [this] { save(); });
-    connect(buttonAt(this, "ｷｬﾝｾﾙ", "cancel", 7605, 5040, 1515, 615), &QPushButton::clicked, this,
-            [this] { close(); });
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(book().chosen()), 0);
+    widenDroppedList(list, entries);
 }
 
-void GLYPHED::buildModeFrame() {
-    auto* frame = new QGroupBox("ﾎﾟｲﾝﾄの変更", this);
-    placeInTwips(frame, 5850, 1530, 1740, 2565);
-    // Each option button sets the grid's mode and the hint under the grid.
-    auto option = [this, frame](const char* text, const char* name, int left, int top, int width,
-                                GridMode mode, int addNumber) {
-        auto* button = new QRadioButton(text, frame);
-        button->setObjectName(name);
-        placeInTwips(button, left, top, width, 285);
-        HintMode hint = mode == GridMode::Move  ? HintMode::Move
-                        : mode == GridMode::Add ? HintMode::Add
-                                                : HintMode::Delete;
-        connect(button, &QRadioButton::toggled, this, [this, mode, addNumber, hint](bool on) {
-            if (on) {
-                grid_->setMode(mode, addNumber);
-                hintMode_ = hint;
-                hintText_->setText(QString::fromStdString(mainWindowTexts(book_, hint).hint));
-            }
-        });
-        return button;
-    };
-    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
-    const char* addObjects[] = {"add1", "add2", "add3", "add4"};
-    for (int n = 1; n <= 4; ++n) {
-        addButtons_[n] = option(addNames[n - 1], addObjects[n - 1], 105, 420 + 315 * (n - 1), 1530,
-                                GridMode::Add, n);
-        paintAddButton(addButtons_[n], n);
-    }
-    QRadioButton* move = option("変更", "move", 375, 1800, 1200, GridMode::Move, 0);
-    option("削除", "deletePoints", 375, 2175, 1200, GridMode::Delete, 0);
-    move->setChecked(true); // the basic mode
-}
-
-void GLYPHED::buildRecordFrame() {
-    auto* frame = new QGroupBox("モード", this);
-    placeInTwips(frame, 7575, 375, 1620, 855);
-    connect(buttonAt(frame, "登録", "register", 75, 315, 690, 450), &QPushButton::clicked, this,
-            [this] { registerShape(); });
-    connect(buttonAt(frame, "削除", "deleteRecord", 825, 315, 735, 450), &QPushButton::clicked,
-            this, [this] { deleteRecord(); });
-}
-
-// The figures of the shape: "数" the outer figures, "１：" to "４：" the
-// windows in each ("－" where it is absent), "制限数" how many windows the
-// shape may have at most (13 less the outer figures).
-void GLYPHED::buildFigureFrame() {
-    auto* frame = new QGroupBox("独立図形", this);
-    placeInTwips(frame, 7875, 1350, 1290, 2760);
-    textAt(frame, "数", 150, 360);
-    outerCount_ = textIn(frame, 720, 330, 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    const char* numbers[] = {"１：", "２：", "３：", "４："};
-    for (int n = 1; n <= 4; ++n) {
-        textAt(frame, numbers[n - 1], 150, 780 + 390 * (n - 1));
-        windowCounts_[n] =
-            textIn(frame, 720, 750 + 390 * (n - 1), 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    textAt(frame, "制限数", 150, 2340);
-    windowLimit_ = textIn(frame, 720, 2310, 420, 300, Qt::AlignRight | Qt::AlignVCenter);
-    windowCounts_[0] = nullptr;
-}
-
-void GLYPHED::buildExtraPanel() {
-    const int left = originalWidth + 60;
-    auto* previewFrame = new QGroupBox("プレビュー", this);
-    placeInTwips(previewFrame, left, 75, panelWidth - 120, 2760);
-    preview_ = new ShapePreview(twipsToPixels(2340, this), previewFrame);
-    preview_->setObjectName("preview");
-    placeAtTwips(preview_, 270, 300);
-
-    auto* viewFrame = new QGroupBox("表示", this);
-    placeInTwips(viewFrame, left, 2895, panelWidth - 120, 1275);
-    textAt(viewFrame, "拡大", 150, 330);
-    zoomList_ = new QComboBox(viewFrame);
-    zoomList_->setObjectName("zoom");
-    for (int factor : zoomFactors) {
-        zoomList_->addItem(QString("×%1").arg(factor));
-    }
-    placeInTwips(zoomList_, 900, 270, 1200, 360);
-    connect(zoomList_, &QComboBox::activated, this, [this](int index) {
-        setZoom(zoomFactors[index], QPointF(grid_->width() / 2.0, grid_->height() / 2.0));
-    });
-    auto* snap = new QCheckBox("グリッドに合わせる", viewFrame);
-    snap->setObjectName("snap");
-    placeInTwips(snap, 150, 660, 2500, 300);
-    connect(snap, &QCheckBox::toggled, this, [this](bool on) { grid_->setSnap(on); });
-    auto* numbers = new QCheckBox("ポイント番号", viewFrame);
-    numbers->setObjectName("numbers");
-    numbers->setChecked(true);
-    placeInTwips(numbers, 150, 945, 2500, 300);
-    connect(numbers, &QCheckBox::toggled, this, [this](bool on) { grid_->setShowNumbers(on); });
-
-    connect(buttonAt(this, "フォントから作成", "fromFont", left, 4230, 1740, 570),
-            &QPushButton::clicked, this, [this] { shapeFromFont(); });
-    connect(buttonAt(this, "新しい図形", "newShape", left + 1800, 4230, panelWidth - 1920, 570),
-            &QPushButton::clicked, this, [this] { startNewShape(); });
-
-    QPushButton* undoButton = buttonAt(this, "元に戻す", "undo", left, 5040, 1380, 615);
-    connect(undoButton, &QPushButton::clicked, this, [this] { undo(); });
-    QPushButton* redoButton = buttonAt(this, "やり直し", "redo", left + 1500, 5040, 1380, 615);
-    connect(redoButton, &QPushButton::clicked, this, [this] { redo(); });
-    undoButton_ = undoButton;
-    redoButton_ = redoButton;
-    auto shortcut = [this](QKeySequence keys, auto action) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, action);
-    };
-    shortcut(QKeySequence::Undo, [this] { undo(); });
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { redo(); });
-    shortcut(QKeySequence::ZoomIn, [this] { grid_->onZoomWheel(1, grid_->rect().center()); });
-    shortcut(QKeySequence::ZoomOut, [this] { grid_->onZoomWheel(-1, grid_->rect().center()); });
-}
-
-void GLYPHED::refreshList() {
-    shapeList_->clear();
-    for (int index = 0; index < book_.count(); ++index) {
-        shapeList_->addItem(QString::fromStdString(shapeListEntry(book_.record(index))));
-    }
-    shapeList_->setCurrentIndex(book_.chosen());
-    // The open list may be wider than the box, so that every name reads
-    // whole.
-    QAbstractItemView* view = shapeList_->view();
-    int needed = view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() +
-                 2 * view->frameWidth();
-    view->setMinimumWidth(std::max(shapeList_->width(), needed));
-}
-
-void GLYPHED::refreshTexts() {
-    const EditShape& shape = book_.shape();
-    pointCount_->setText(QString::number(shape.pointCount()));
-    MainWindowTexts texts = mainWindowTexts(book_, hintMode_);
-    recordNumber_->setText(QString::fromStdString(texts.recordNumber));
-    recordTotal_->setText(QString::fromStdString(texts.recordTotal));
-    unsavedMark_->setText(QString::fromStdString(texts.mark));
-    hintText_->setText(QString::fromStdString(texts.hint));
-    grid_->setNotice(QString::fromStdString(texts.gridNotice));
-    undoButton_->setEnabled(book_.canUndo());
-    redoButton_->setEnabled(book_.canRedo());
-
+void refreshFigureCounts(const EditShape& shape) {
     int outer = 0;
     int windows[5] = {};
     bool present[5] = {};
@@ -316,53 +118,185 @@ void GLYPHED::refreshTexts() {
             ++windows[owner];
         }
     }
-    outerCount_->setText(QString::number(outer));
+    setText(glyphedId::outerCount, std::to_string(outer));
     for (int n = 1; n <= 4; ++n) {
-        windowCounts_[n]->setText(present[n] ? QString::number(windows[n]) : "－");
+        setText(glyphedId::windowCount1 + n - 1, present[n] ? std::to_string(windows[n]) : "－");
     }
-    windowLimit_->setText(QString::number(shapeRecordMaxContours - outer));
+    setText(glyphedId::windowLimit, std::to_string(shapeRecordMaxContours - outer));
 }
 
-// The chosen record on the grid, afresh: its reach sets the grid's range.
-void GLYPHED::showChosen() {
-    grid_->setShape(book_.shape(), true);
-    refresh();
+void refreshTexts() {
+    const EditShape& shape = book().shape();
+    setText(glyphedId::pointCount, std::to_string(shape.pointCount()));
+    MainWindowTexts texts = mainWindowTexts(book(), mainWindow.hintMode);
+    setModelText(glyphedId::recordNumber, texts.recordNumber);
+    setModelText(glyphedId::recordTotal, texts.recordTotal);
+    setModelText(glyphedId::unsavedMark, texts.mark);
+    setModelText(glyphedId::hintText, texts.hint);
+    std::string notice = programTextOfUtf8(texts.gridNotice);
+    if (notice != grid().notice()) {
+        grid().setNotice(notice);
+        InvalidateRect(mainWindow.grid, nullptr, FALSE);
+    }
+    EnableWindow(item(glyphedId::undo), book().canUndo());
+    EnableWindow(item(glyphedId::redo), book().canRedo());
+    refreshFigureCounts(shape);
 }
 
-void GLYPHED::refresh() {
-    const EditShape& shape = book_.shape();
-    grid_->setShape(shape, false);
+void refresh() {
+    const EditShape& shape = book().shape();
+    grid().setShape(shape, false);
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
     refreshTexts();
     // The preview's scale changes in steps of 10 units of reach, not with
     // every point moved.
     int64_t reach = (std::max<int64_t>(shape.extent(), 50) + 9) / 10 * 10;
-    preview_->setShape(completeFigures(shape).toRecord(),
-                       static_cast<int>(std::min<int64_t>(reach, INT32_MAX)));
+    setPreviewShape(completeFigures(shape).toRecord(),
+                    static_cast<int>(std::min<int64_t>(reach, INT32_MAX)));
 }
 
-void GLYPHED::chooseRecord(int index) {
-    book_.choose(index);
-    showChosen();
+// The chosen record on the grid, afresh: its reach sets the grid's range.
+void showChosen() {
+    grid().setShape(book().shape(), true);
+    refresh();
 }
 
-void GLYPHED::setZoom(int factor, QPointF keep) {
-    // The grid point under `keep` stays where it is on the screen.
-    QPointF onScreen = keep - QPointF(gridArea_->horizontalScrollBar()->value(),
-                                      gridArea_->verticalScrollBar()->value());
-    GridPoint kept = grid_->gridPointAt(keep);
-    grid_->setZoom(factor, gridArea_->width());
-    QPointF moved = grid_->pixelOf(kept) - onScreen;
-    gridArea_->horizontalScrollBar()->setValue(static_cast<int>(moved.x()));
-    gridArea_->verticalScrollBar()->setValue(static_cast<int>(moved.y()));
+void showOutcome(const EditOutcome& outcome) {
+    if (!outcome.changed && !outcome.message.empty()) {
+        showModelMessage(outcome.message);
+    }
+}
+
+// The scroll bars show where the grid is and how far it goes.
+void refreshBars() {
+    POINT limit = gridScrollLimit(mainWindow.grid);
+    POINT at = gridScroll(mainWindow.grid);
+    SetScrollRange(mainWindow.horizontalBar, SB_CTL, 0, limit.x, FALSE);
+    SetScrollPos(mainWindow.horizontalBar, SB_CTL, at.x, TRUE);
+    SetScrollRange(mainWindow.verticalBar, SB_CTL, 0, limit.y, FALSE);
+    SetScrollPos(mainWindow.verticalBar, SB_CTL, at.y, TRUE);
+}
+
+SIZE gridWindowSize() {
+    RECT client{};
+    GetClientRect(mainWindow.grid, &client);
+    return SIZE{client.right, client.bottom};
+}
+
+// The grid point under `keep` (a pixel of the grid's window) stays where it
+// is on the screen.
+void setZoom(int factor, POINT keep) {
+    POINT scroll = gridScroll(mainWindow.grid);
+    GridPoint kept = grid().gridPointAt(
+        PixelPoint{static_cast<double>(scroll.x + keep.x), static_cast<double>(scroll.y + keep.y)});
+    const RECT& area = mainWindow.gridArea;
+    grid().setZoom(factor, area.right - area.left);
+    layoutGridArea(factor);
+    PixelPoint moved = grid().pixelOf(kept);
+    setGridScroll(mainWindow.grid,
+                  POINT{static_cast<LONG>(moved.x) - keep.x, static_cast<LONG>(moved.y) - keep.y});
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
+    refreshBars();
     for (int i = 0; i < 4; ++i) {
         if (zoomFactors[i] == factor) {
-            zoomList_->setCurrentIndex(i);
+            SendMessageA(item(glyphedId::zoom), CB_SETCURSEL, static_cast<WPARAM>(i), 0);
         }
     }
 }
 
-void GLYPHED::applyRequest(const GridRequest& request) {
-    EditOutcome outcome = book_.edit([&request](EditShape& shape) {
+POINT gridCentre() {
+    SIZE size = gridWindowSize();
+    return POINT{size.cx / 2, size.cy / 2};
+}
+
+void zoomBy(int steps, POINT keep) {
+    int factor = grid().zoom();
+    factor = steps > 0 ? std::min(factor * 2, 8) : std::max(factor / 2, 1);
+    setZoom(factor, keep);
+}
+
+void scrollBy(int dx, int dy) {
+    POINT at = gridScroll(mainWindow.grid);
+    setGridScroll(mainWindow.grid, POINT{at.x + dx, at.y + dy});
+    refreshBars();
+}
+
+// A scroll bar's gesture: lines and pages of the grid, or the thumb's place.
+void scrollGesture(HWND bar, int code, int position) {
+    bool horizontal = bar == mainWindow.horizontalBar;
+    SIZE size = gridWindowSize();
+    int page = horizontal ? size.cx : size.cy;
+    POINT limit = gridScrollLimit(mainWindow.grid);
+    POINT at = gridScroll(mainWindow.grid);
+    int current = horizontal ? at.x : at.y;
+    int end = horizontal ? limit.x : limit.y;
+    int target = current;
+    switch (code) {
+    case SB_LINELEFT:
+        target = current - arrowScroll;
+        break;
+    case SB_LINERIGHT:
+        target = current + arrowScroll;
+        break;
+    case SB_PAGELEFT:
+        target = current - page;
+        break;
+    case SB_PAGERIGHT:
+        target = current + page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        target = position;
+        break;
+    case SB_LEFT:
+        target = 0;
+        break;
+    case SB_RIGHT:
+        target = end;
+        break;
+    default:
+        return;
+    }
+    scrollBy(horizontal ? target - current : 0, horizontal ? 0 : target - current);
+}
+
+// The wheel over the grid: with Ctrl it zooms about the mouse, without it
+// scrolls a zoomed grid.
+void wheel(WPARAM wParam, LPARAM lParam) {
+    POINT at{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    ScreenToClient(mainWindow.grid, &at);
+    SIZE size = gridWindowSize();
+    if (at.x < 0 || at.y < 0 || at.x >= size.cx || at.y >= size.cy) {
+        return;
+    }
+    int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    if (LOWORD(wParam) & MK_CONTROL) {
+        if (delta / WHEEL_DELTA != 0) {
+            zoomBy(delta / WHEEL_DELTA, at);
+        }
+        return;
+    }
+    scrollBy(0, -delta * wheelScroll / WHEEL_DELTA);
+}
+
+void chooseMode(GridMode mode, int addNumber) {
+    grid().setMode(mode, addNumber);
+    InvalidateRect(mainWindow.grid, nullptr, FALSE);
+    mainWindow.hintMode = mode == GridMode::Move  ? HintMode::Move
+                          : mode == GridMode::Add ? HintMode::Add
+                                                  : HintMode::Delete;
+    setModelText(glyphedId::hintText, mainWindowTexts(book(), mainWindow.hintMode).hint);
+    if (mode == GridMode::Add) {
+        CheckDlgButton(mainWindow.window, glyphedId::move, BST_UNCHECKED);
+        CheckDlgButton(mainWindow.window, glyphedId::deletePoints, BST_UNCHECKED);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        InvalidateRect(item(glyphedId::add1 + n - 1), nullptr, FALSE);
+    }
+}
+
+void applyRequest(const GridRequest& request) {
+    EditOutcome outcome = book().edit([&request](EditShape& shape) {
         switch (request.kind) {
         case GridRequest::MovePoint:
             return movePoint(shape, request.number, request.at);
@@ -380,83 +314,95 @@ void GLYPHED::applyRequest(const GridRequest& request) {
     if (outcome.changed) {
         int selected = request.kind == GridRequest::AddPoint    ? request.number + 1
                        : request.kind == GridRequest::MovePoint ? request.number
-                       : request.kind == GridRequest::StartLine ? book_.shape().pointCount()
+                       : request.kind == GridRequest::StartLine ? book().shape().pointCount()
                                                                 : 0;
-        grid_->selectPoint(selected);
+        grid().selectPoint(selected);
     }
     refresh();
     showOutcome(outcome);
 }
 
-void GLYPHED::showOutcome(const EditOutcome& outcome) {
-    if (!outcome.changed && !outcome.message.empty()) {
-        showEditorMessage(this, outcome.message);
-    }
+void chooseRecord(int index) {
+    book().choose(index);
+    showChosen();
 }
 
-void GLYPHED::registerShape() {
-    // A full list, or a shape that cannot be registered, is said before a
-    // name is typed.
-    if (std::string refusal = book_.registerRefusal(); !refusal.empty()) {
-        showEditorMessage(this, refusal);
+// A full list, or a shape that cannot be registered, is said before a name
+// is typed.
+void registerShape() {
+    if (std::string refusal = book().registerRefusal(); !refusal.empty()) {
+        showModelMessage(refusal);
         return;
     }
-    GLYPHEDA window([this](const std::string& name) { return book_.registerShape(name).message; },
-                    this);
-    if (window.exec() == QDialog::Accepted) {
+    if (runRegistration(mainWindow.window, [](const std::string& utf8Name) {
+            return programTextOfUtf8(book().registerShape(utf8Name).message);
+        })) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::shapeFromFont() {
-    if (std::string refusal = book_.appendRefusal(); !refusal.empty()) {
-        showEditorMessage(this, refusal);
+void shapeFromFont() {
+    if (std::string refusal = book().appendRefusal(); !refusal.empty()) {
+        showModelMessage(refusal);
         return;
     }
-    GLYPHEDF window(
-        [this](const std::string& name, const EditShape& shape) {
-            return book_.appendRecord(name, shape).message;
-        },
-        this);
-    if (window.exec() == QDialog::Accepted) {
+    if (runShapeFromFont(mainWindow.window,
+                         [](const std::string& utf8Name, const EditShape& shape) {
+                             return programTextOfUtf8(book().appendRecord(utf8Name, shape).message);
+                         })) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::startNewShape() {
-    book_.startNewShape();
-    // Its first click starts outer figure 1.
-    addButtons_[1]->setChecked(true);
+// A blank shape in no record until it is registered; its first click
+// starts outer figure 1.
+void startNewShape() {
+    book().startNewShape();
+    chooseMode(GridMode::Add, 1);
     refreshList();
     showChosen();
 }
 
-void GLYPHED::deleteRecord() {
-    if (book_.chosen() < 0) {
+void deleteRecord() {
+    if (book().chosen() < 0) {
         return;
     }
-    if (book_.count() == 1) {
-        showOutcome(book_.deleteChosen());
+    if (book().count() == 1) {
+        showOutcome(book().deleteChosen());
         return;
     }
-    GLYPHEDD window(shownName(book_.record(book_.chosen())), this);
-    if (window.exec() == QDialog::Accepted) {
-        showOutcome(book_.deleteChosen());
+    if (confirmDeletion(mainWindow.window, shownName(book().record(book().chosen())))) {
+        showOutcome(book().deleteChosen());
         refreshList();
         showChosen();
     }
+}
+
+// What the file held that the user should know, in a message box; nothing
+// when all is well.
+void showStartNotice() {
+    if (std::string notice = book().startNotice(); !notice.empty()) {
+        showModelMessage(notice);
+    }
+}
+
+void reload() {
+    book().load();
+    refreshList();
+    showChosen();
+    showStartNotice();
 }
 
 // The questions before a save, in the order that spares the user one: a
 // file changed by another program first (its records read afresh leave
 // nothing to save), then the records the save leaves out.
-void GLYPHED::save() {
-    SavePlan plan = book_.planSave();
+void save() {
+    SavePlan plan = book().planSave();
     SaveConsent consent;
     if (plan.refusal.empty() && plan.changedOnDisk) {
-        switch (askEditorChoice(this, editorText::changedOnDiskQuestion)) {
+        switch (askEditorChoice(mainWindow.window, editorText::changedOnDiskQuestion)) {
         case EditorAnswer::Yes:
             reload();
             return;
@@ -468,12 +414,13 @@ void GLYPHED::save() {
         }
     }
     if (plan.refusal.empty() && plan.leavesRecordsOut()) {
-        if (!askEditorQuestion(this, QString::fromStdString(plan.leaveOutQuestion()))) {
+        std::string question = programTextOfUtf8(plan.leaveOutQuestion());
+        if (!askEditorQuestion(mainWindow.window, question.c_str())) {
             return;
         }
         consent.leaveOut = true;
     }
-    EditOutcome outcome = book_.save(consent);
+    EditOutcome outcome = book().save(consent);
     if (outcome.changed && !consent.leaveOut) {
         refreshTexts();
         return;
@@ -485,47 +432,214 @@ void GLYPHED::save() {
     showOutcome(outcome);
 }
 
-void GLYPHED::reload() {
-    book_.load();
-    refreshList();
-    showChosen();
-    showStartNotice();
-}
-
-void GLYPHED::showStartNotice() {
-    if (std::string notice = book_.startNotice(); !notice.empty()) {
-        showEditorMessage(this, notice);
-    }
-}
-
-void GLYPHED::undo() {
-    if (book_.undo()) {
+void undoOrRedo(bool undo) {
+    if (undo ? book().undo() : book().redo()) {
         refreshList();
         showChosen();
     }
 }
 
-void GLYPHED::redo() {
-    if (book_.redo()) {
-        refreshList();
-        showChosen();
-    }
+void showCursor(const GridPoint* at) {
+    setText(glyphedId::cursorText,
+            at != nullptr ? "X:" + std::to_string(at->x) + "  Y:" + std::to_string(at->y) : "");
 }
 
-void GLYPHED::showHelp() {
-    GLYPHEDH help(book_.shape().pointCount(), this);
-    help.exec();
-}
-
-void GLYPHED::showCursor(std::optional<GridPoint> at) {
-    cursorText_->setText(at ? QString("X:%1  Y:%2").arg(at->x).arg(at->y) : "");
-}
-
-void GLYPHED::closeEvent(QCloseEvent* event) {
-    std::string question = book_.closeQuestion();
-    if (!question.empty() && !askEditorQuestion(this, QString::fromStdString(question))) {
-        event->ignore();
+void command(int id, int code) {
+    switch (id) {
+    case glyphedId::shapeList:
+        if (code == CBN_SELCHANGE) {
+            chooseRecord(static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0)));
+        }
+        return;
+    case glyphedId::zoom:
+        if (code == CBN_SELCHANGE) {
+            auto index = static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+            setZoom(zoomFactors[std::clamp(index, 0, 3)], gridCentre());
+        }
+        return;
+    case glyphedId::add1:
+    case glyphedId::add1 + 1:
+    case glyphedId::add1 + 2:
+    case glyphedId::add1 + 3:
+        chooseMode(GridMode::Add, id - glyphedId::add1 + 1);
+        return;
+    case glyphedId::move:
+        chooseMode(GridMode::Move, 0);
+        return;
+    case glyphedId::deletePoints:
+        chooseMode(GridMode::Delete, 0);
+        return;
+    case glyphedId::snap:
+        grid().setSnap(IsDlgButtonChecked(mainWindow.window, id) == BST_CHECKED);
+        return;
+    case glyphedId::numbers:
+        grid().setShowNumbers(IsDlgButtonChecked(mainWindow.window, id) == BST_CHECKED);
+        InvalidateRect(mainWindow.grid, nullptr, FALSE);
+        return;
+    case glyphedId::registerShape:
+        registerShape();
+        return;
+    case glyphedId::deleteRecord:
+        deleteRecord();
+        return;
+    case glyphedId::help:
+        showHelp(mainWindow.window, book().shape().pointCount());
+        return;
+    case glyphedId::save:
+        save();
+        return;
+    case glyphedId::cancel:
+        SendMessageA(mainWindow.window, WM_CLOSE, 0, 0);
+        return;
+    case glyphedId::fromFont:
+        shapeFromFont();
+        return;
+    case glyphedId::newShape:
+        startNewShape();
+        return;
+    case glyphedId::undo:
+        undoOrRedo(true);
+        return;
+    case glyphedId::redo:
+        undoOrRedo(false);
+        return;
+    case glyphedId::zoomIn:
+    case glyphedId::zoomOut:
+        zoomBy(id == glyphedId::zoomIn ? 1 : -1, gridCentre());
+        return;
+    default:
         return;
     }
-    event->accept();
+}
+
+// The mode buttons "追加（１）" to "追加（４）", checked while their mode is.
+bool drawItem(const DRAWITEMSTRUCT& drawn) {
+    int n = static_cast<int>(drawn.CtlID) - glyphedId::add1 + 1;
+    if (n < 1 || n > 4) {
+        return false;
+    }
+    bool checked = grid().mode() == GridMode::Add && grid().addNumber() == n;
+    drawAddButton(drawn, n, checked);
+    return true;
+}
+
+// The mark of a record that cannot be edited or is unsaved in red, the
+// credit in grey.
+LRESULT staticColours(HWND window, HDC dc, HWND control) {
+    LRESULT brush = DefWindowProcA(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                   reinterpret_cast<LPARAM>(control));
+    if (control == item(glyphedId::unsavedMark)) {
+        SetTextColor(dc, RGB(255, 0, 0));
+    } else if (control == item(glyphedId::credit)) {
+        SetTextColor(dc, RGB(96, 96, 96));
+    }
+    return brush;
+}
+
+void paint(HWND window) {
+    PAINTSTRUCT paintStruct;
+    HDC dc = BeginPaint(window, &paintStruct);
+    RECT client{};
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    drawStar(dc, twipsRect(8895, glyphedLowerTextsTop, 240, glyphedLowerTextsHeight));
+    EndPaint(window, &paintStruct);
+}
+
+// Work that would be lost is asked about first.
+bool mayClose(HWND window) {
+    std::string question = programTextOfUtf8(book().closeQuestion());
+    return question.empty() || askEditorQuestion(window, question.c_str());
+}
+
+LRESULT CALLBACK glyphedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        mainWindow = GlyphedWindow{};
+        mainWindow.window = window;
+        mainWindow.book = static_cast<RecordBook*>(create->lpCreateParams);
+        buildGlyphedWindow(window);
+        chooseMode(GridMode::Move, 0);
+        refreshList();
+        showChosen();
+        return 0;
+    }
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_DRAWITEM:
+        return drawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+    case WM_CTLCOLORSTATIC:
+        return staticColours(window, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case gridRequestMessage:
+        applyRequest(*reinterpret_cast<const GridRequest*>(lParam));
+        return 0;
+    case glyphedStartNoticeMessage:
+        showStartNotice();
+        return 0;
+    case gridCursorMessage:
+        showCursor(wParam ? reinterpret_cast<const GridPoint*>(lParam) : nullptr);
+        return 0;
+    case WM_MOUSEWHEEL:
+        wheel(wParam, lParam);
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        scrollGesture(reinterpret_cast<HWND>(lParam), LOWORD(wParam),
+                      static_cast<int16_t>(HIWORD(wParam)));
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paint(window);
+        return 0;
+    case WM_CLOSE:
+        if (mayClose(window)) {
+            DestroyWindow(window);
+        }
+        return 0;
+    case WM_DESTROY:
+        mainWindow.window = nullptr;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+constexpr DWORD glyphedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+} // namespace
+
+void registerGlyphedClass(HINSTANCE instance) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = glyphedWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, glyphedClassName);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = glyphedClassName;
+    RegisterClassA(&windowClass);
+}
+
+HWND createGlyphedWindow(HINSTANCE instance, RecordBook& book) {
+    SIZE size =
+        windowSizeForTwips(glyphedStyle, 9360 + panelWidth, 6315, SIZE{0, glyphedClientHeight});
+    POINT at = centredOver(nullptr, size);
+    return CreateWindowExA(0, glyphedClassName, fileCaption().c_str(), glyphedStyle, at.x, at.y,
+                           size.cx, size.cy, nullptr, nullptr, instance, &book);
+}
+
+HACCEL glyphedAccelerators() {
+    static ACCEL keys[] = {
+        {FVIRTKEY | FCONTROL, 'Z', glyphedId::undo},
+        {FVIRTKEY | FCONTROL, 'Y', glyphedId::redo},
+        {FVIRTKEY | FCONTROL, VK_OEM_PLUS, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL, VK_ADD, glyphedId::zoomIn},
+        {FVIRTKEY | FCONTROL, VK_OEM_MINUS, glyphedId::zoomOut},
+        {FVIRTKEY | FCONTROL, VK_SUBTRACT, glyphedId::zoomOut},
+    };
+    static HACCEL table = CreateAcceleratorTableA(keys, sizeof keys / sizeof keys[0]);
+    return table;
 }

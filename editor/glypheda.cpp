@@ -1,43 +1,87 @@
 #include "editor/glypheda.h"
 
+#include "editor/controls.h"
 #include "editor/editor_look.h"
+#include "editor/modal_window.h"
 #include "editor/name_field.h"
+#include "editor/program_text.h"
 #include "editor/twips.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+namespace {
 
-GLYPHEDA::GLYPHEDA(std::function<std::string(const std::string&)> tryRegister, QWidget* parent)
-    : QDialog(parent), tryRegister_(std::move(tryRegister)) {
-    setWindowTitle("登録");
-    makeFixedDialog(this);
-    // The text field reaches below the design's 1275 twips less a caption:
-    // the window grows to hold it.
-    sizeWindowInTwips(this, 4680, 1275, QSize(4560, 1170));
+constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-    auto* prompt = new QLabel("登録文字又は認識マーク", this);
-    placeAtTwips(prompt, 300, 150);
-    field_ = new QLineEdit(this);
-    placeInTwips(field_, 300, 585, 2715, 465);
-    limitToNameBytes(field_);
+struct Registration {
+    const RegisterName* tryRegister = nullptr;
+    HWND field = nullptr;
+    HWND focus = nullptr;
+    NameField name;
+    bool done = false;
+    bool made = false;
+};
 
-    auto* registerButton = new QPushButton("登録", this);
-    placeInTwips(registerButton, 3240, 150, 1215, 420);
-    registerButton->setDefault(true);
-    auto* cancelButton = new QPushButton("キャンセル", this);
-    placeInTwips(cancelButton, 3240, 630, 1215, 420);
+Registration registration;
 
-    connect(registerButton, &QPushButton::clicked, this, [this] { registerName(); });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+void build(HWND window) {
+    makeTextAt(window, "登録文字又は認識マーク", 300, 150);
+    registration.field = makeControl(window, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP,
+                                     glyphedaId::name, 300, 585, 2715, 465);
+    limitToNameBytes(registration.name, registration.field);
+    makeControl(window, "BUTTON", "登録", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 3240, 150, 1215,
+                420);
+    makeControl(window, "BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 3240, 630,
+                1215, 420);
 }
 
-void GLYPHEDA::registerName() {
-    std::string refusal = tryRegister_(field_->text().toStdString());
+void registerName(HWND window) {
+    std::string refusal =
+        (*registration.tryRegister)(utf8OfProgramText(controlText(registration.field)));
     if (!refusal.empty()) {
-        showEditorMessage(this, refusal);
-        field_->setFocus();
+        showEditorMessage(window, refusal);
+        SetFocus(registration.field);
         return;
     }
-    accept();
+    registration.made = true;
+    registration.done = true;
+}
+
+LRESULT CALLBACK glyphedaProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        build(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            registerName(window);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            registration.done = true;
+        } else if (LOWORD(wParam) == glyphedaId::name) {
+            nameFieldNotified(registration.name, HIWORD(wParam));
+        }
+        return 0;
+    case nameRefusedMessage:
+        sayNameRefusal(registration.name, window);
+        return 0;
+    default:
+        return modalWindowProc(window, message, wParam, lParam, registration.done,
+                               registration.focus);
+    }
+}
+
+} // namespace
+
+void registerGlyphedaClass(HINSTANCE instance) {
+    registerWindowClass(instance, glyphedaClassName, glyphedaProc);
+}
+
+bool runRegistration(HWND owner, const RegisterName& tryRegister) {
+    registration = Registration{};
+    registration.tryRegister = &tryRegister;
+    // The text field reaches below the design's 1275 twips less a caption:
+    // the window grows to hold it.
+    SIZE size = windowSizeForTwips(windowStyle, 4680, 1275, SIZE{4560, 1170});
+    HWND window = CreateWindowExA(0, glyphedaClassName, "登録", windowStyle, 0, 0, size.cx, size.cy,
+                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    runModalWindow(window, registration.field, &registration.done);
+    return registration.made;
 }

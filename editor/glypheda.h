@@ -2,23 +2,22 @@
 // record. Its text field takes at most 9 bytes of code page 932.
 #pragma once
 
-#include <QDialog>
+#include "platform/win32.h"
 
 #include <functional>
 #include <string>
 
-class QLineEdit;
+inline constexpr char glyphedaClassName[] = "GLYPHEDA";
 
-class GLYPHEDA : public QDialog {
-  public:
-    // `tryRegister` is called with the typed name when "登録" is pressed; it
-    // returns the message of a refusal (UTF-8), which is shown while the
-    // window stays open, or the empty text when the record was made.
-    GLYPHEDA(std::function<std::string(const std::string&)> tryRegister, QWidget* parent);
+namespace glyphedaId {
+constexpr int name = 301; // the text field; "登録" is IDOK, "キャンセル" IDCANCEL
+}
 
-  private:
-    void registerName();
+void registerGlyphedaClass(HINSTANCE instance);
 
-    std::function<std::string(const std::string&)> tryRegister_;
-    QLineEdit* field_;
-};
+// `tryRegister` is called with the typed name (UTF-8) when "登録" is
+// pressed; it returns the message of a refusal (the program's text), which
+// is shown while the window stays open, or the empty text when the record
+// was made. Runs the window modal to `owner`; true when a record was made.
+using RegisterName = std::function<std::string(const std::string& name)>;
+bool runRegistration(HWND owner, const RegisterName& tryRegister);

@@ -1,28 +1,59 @@
 #include "editor/glyphedd.h"
 
-#include "editor/editor_look.h"
+#include "editor/controls.h"
+#include "editor/modal_window.h"
 #include "editor/twips.h"
 
-#include <QLabel>
-#include <QPushButton>
+namespace {
 
-GLYPHEDD::GLYPHEDD(const QString& name, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("削除");
-    makeFixedDialog(this);
-    sizeWindowInTwips(this, 5805, 1320, QSize(5715, 1110));
+constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-    auto* shown = new QLabel(name, this);
-    shown->setTextFormat(Qt::PlainText);
-    placeInTwips(shown, 300, 150, 3600, 330);
-    auto* question = new QLabel("上記を削除してもいいですか？", this);
-    placeInTwips(question, 300, 600, 3600, 330);
+struct Deletion {
+    const std::string* name = nullptr;
+    HWND focus = nullptr;
+    bool done = false;
+    bool confirmed = false;
+};
 
-    auto* deleteButton = new QPushButton("削除", this);
-    placeInTwips(deleteButton, 4140, 150, 1395, 420);
-    auto* cancelButton = new QPushButton("キャンセル", this);
-    placeInTwips(cancelButton, 4140, 630, 1395, 420);
-    cancelButton->setDefault(true);
+Deletion deletion;
 
-    connect(deleteButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+void build(HWND window) {
+    makeControl(window, "STATIC", deletion.name->c_str(), SS_LEFT | SS_NOPREFIX, -1, 300, 150, 3600,
+                330);
+    makeControl(window, "STATIC", "上記を削除してもいいですか？", SS_LEFT, -1, 300, 600, 3600, 330);
+    makeControl(window, "BUTTON", "削除", BS_PUSHBUTTON | WS_TABSTOP, IDOK, 4140, 150, 1395, 420);
+    deletion.focus = makeControl(window, "BUTTON", "キャンセル", BS_DEFPUSHBUTTON | WS_TABSTOP,
+                                 IDCANCEL, 4140, 630, 1395, 420);
+}
+
+LRESULT CALLBACK glypheddProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        build(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            deletion.confirmed = LOWORD(wParam) == IDOK;
+            deletion.done = true;
+        }
+        return 0;
+    default:
+        return modalWindowProc(window, message, wParam, lParam, deletion.done, deletion.focus);
+    }
+}
+
+} // namespace
+
+void registerGlypheddClass(HINSTANCE instance) {
+    registerWindowClass(instance, glypheddClassName, glypheddProc);
+}
+
+bool confirmDeletion(HWND owner, const std::string& name) {
+    deletion = Deletion{};
+    deletion.name = &name;
+    SIZE size = windowSizeForTwips(windowStyle, 5805, 1320, SIZE{5715, 1110});
+    HWND window = CreateWindowExA(0, glypheddClassName, "削除", windowStyle, 0, 0, size.cx, size.cy,
+                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    runModalWindow(window, deletion.focus, &deletion.done);
+    return deletion.confirmed;
 }

@@ -2,10 +2,15 @@
 // asks before it is removed.
 #pragma once
 
-#include <QDialog>
+#include "platform/win32.h"
 
-class GLYPHEDD : public QDialog {
-  public:
-    // `name` as the shape list shows it. Accepted with "削除".
-    GLYPHEDD(const QString& name, QWidget* parent);
-};
+#include <string>
+
+inline constexpr char glypheddClassName[] = "GLYPHEDD";
+
+void registerGlypheddClass(HINSTANCE instance);
+
+// `name` as the shape list shows it (the program's text). Runs the window
+// modal to `owner`; true when "削除" (IDOK) was pressed, false for
+// "キャンセル" (IDCANCEL, the default button) or its close box.
+bool confirmDeletion(HWND owner, const std::string& name);

@@ -1,173 +1,272 @@
 #include "editor/glyphedf.h"
 
+#include "editor/controls.h"
 #include "editor/editor_look.h"
 #include "editor/font/font_glyph.h"
 #include "editor/glyph_fit_view.h"
+#include "editor/modal_window.h"
 #include "editor/model/editor_texts.h"
 #include "editor/name_field.h"
+#include "editor/outline/glyph_shape.h"
+#include "editor/program_text.h"
 #include "editor/twips.h"
 
-#include <QFontComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <cstdio>
 
 namespace {
+
+constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 constexpr int previewSide = 4200;
 constexpr int column = 4500; // the left edge of the controls beside the preview
 constexpr int columnWidth = 3300;
 
-// The character a text holds: the one just typed when there are more (the
-// one before the cursor), none for an empty text.
-QString oneCharacter(const QString& text, int cursor) {
-    std::u32string all = text.toStdU32String();
-    if (all.size() <= 1) {
-        return text;
-    }
-    std::u32string before = text.left(cursor).toStdU32String();
-    char32_t typed = before.empty() ? all.front() : before.back();
-    return QString::fromUcs4(&typed, 1);
+struct FontWindow {
+    const RegisterShape* tryRegister = nullptr;
+    HWND window = nullptr;
+    HWND focus = nullptr;
+    bool nameFollows = true; // the name is the character until the user types another
+    bool setting = false;    // the program itself sets a field's text
+    NameField name;
+    GlyphShape made;
+    std::string refusal; // why no shape was made, the program's text
+    bool done = false;
+    bool registered = false;
+};
+
+FontWindow fontWindow;
+
+HWND part(int id) {
+    return GetDlgItem(fontWindow.window, id);
 }
 
-QString droppedText(const GlyphShape& made) {
-    QStringList parts;
+void setField(int id, const std::string& text) {
+    fontWindow.setting = true;
+    SetWindowTextA(part(id), text.c_str());
+    fontWindow.setting = false;
+}
+
+std::string droppedText(const GlyphShape& made) {
+    std::string parts;
     auto add = [&](int count, const char* what) {
         if (count > 0) {
-            parts << QString("%1 %2").arg(what).arg(count);
+            parts += (parts.empty() ? "" : "、") + std::string(what) + " " + std::to_string(count);
         }
     };
     add(made.droppedPieces, "小さい独立図形");
     add(made.droppedWindows, "小さい窓空き");
     add(made.droppedIslands, "窓空きの中の図形");
     add(made.droppedSmall, "点の足りない図形");
-    return parts.isEmpty() ? QString() : "省略：" + parts.join("、");
+    return parts.empty() ? std::string() : "省略：" + parts;
 }
 
-} // namespace
-
-GLYPHEDF::GLYPHEDF(Register tryRegister, QWidget* parent)
-    : QDialog(parent), tryRegister_(std::move(tryRegister)) {
-    setWindowTitle("フォントから作成");
-    makeFixedDialog(this);
-    sizeWindowInTwips(this, column + columnWidth + 300, previewSide + 900,
-                      QSize(column + columnWidth + 150, previewSide + 450));
-
-    preview_ = new GlyphFitView(twipsToPixels(previewSide, this), this);
-    preview_->setObjectName("glyphPreview");
-    placeAtTwips(preview_, 150, 150);
-
-    placeAtTwips(new QLabel("文字", this), column, 150);
-    character_ = new QLineEdit(this);
-    character_->setObjectName("character");
-    character_->setFont(editorFont(16));
-    character_->setAlignment(Qt::AlignCenter);
-    placeInTwips(character_, column, 420, 900, 600);
-    connect(character_, &QLineEdit::textEdited, this, [this] { characterEdited(); });
-
-    placeAtTwips(new QLabel("フォント", this), column, 1170);
-    font_ = new QFontComboBox(this);
-    font_->setObjectName("font");
-    font_->setFontFilters(QFontComboBox::ScalableFonts);
-    font_->setCurrentFont(QFont(defaultGlyphFamily(editorFont().family())));
-    placeInTwips(font_, column, 1440, columnWidth, 390);
-    connect(font_, &QFontComboBox::currentFontChanged, this, [this] { makeShape(); });
-
-    counts_ = new QLabel(this);
-    counts_->setObjectName("counts");
-    placeInTwips(counts_, column, 2010, columnWidth, 270);
-    overlap_ = new QLabel(this);
-    overlap_->setObjectName("overlap");
-    placeInTwips(overlap_, column, 2310, columnWidth, 270);
-    dropped_ = new QLabel(this);
-    dropped_->setObjectName("dropped");
-    dropped_->setWordWrap(true);
-    dropped_->setStyleSheet("color: red;");
-    placeInTwips(dropped_, column, 2610, columnWidth, 540);
-
-    placeAtTwips(new QLabel("名前", this), column, 3210);
-    name_ = new QLineEdit(this);
-    name_->setObjectName("name");
-    placeInTwips(name_, column, 3480, 2715, 465);
-    limitToNameBytes(name_);
-    connect(name_, &QLineEdit::textEdited, this, [this] { nameEdited(); });
-
-    register_ = new QPushButton("登録", this);
-    register_->setObjectName("register");
-    placeInTwips(register_, column, 4110, 1500, 450);
-    register_->setDefault(true);
-    auto* cancel = new QPushButton("キャンセル", this);
-    placeInTwips(cancel, column + 1800, 4110, 1500, 450);
-    connect(register_, &QPushButton::clicked, this, [this] { registerShape(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    makeShape();
-    character_->setFocus();
-}
-
-void GLYPHEDF::characterEdited() {
-    QString character = oneCharacter(character_->text(), character_->cursorPosition());
-    if (character != character_->text()) {
-        character_->setText(character);
+std::string chosenFamily() {
+    HWND list = part(glyphedfId::font);
+    auto index = SendMessageA(list, CB_GETCURSEL, 0, 0);
+    auto length = SendMessageA(list, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (index < 0 || length < 0) {
+        return {};
     }
-    if (nameFollows_) {
-        name_->setText(character);
+    std::string family(static_cast<size_t>(length) + 1, '\0');
+    SendMessageA(list, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(family.data()));
+    family.resize(static_cast<size_t>(length));
+    return family;
+}
+
+void showShape() {
+    const GlyphShape& made = fontWindow.made;
+    showGlyphFit(part(glyphedfId::preview), made.glyph, made.shape);
+    EnableWindow(GetDlgItem(fontWindow.window, IDOK), made.made);
+    setField(glyphedfId::dropped, droppedText(made));
+    if (!made.made) {
+        setField(glyphedfId::counts, fontWindow.refusal);
+        setField(glyphedfId::overlap, "");
+        return;
     }
-    makeShape();
+    int windows = 0;
+    for (const Figure& figure : made.shape.figures) {
+        windows += figure.outerNumber == 0 ? 1 : 0;
+    }
+    int outer = static_cast<int>(made.shape.figures.size()) - windows;
+    setField(glyphedfId::counts, "ﾎﾟｲﾝﾄ数 " + std::to_string(made.shape.pointCount()) +
+                                     "　独立図形 " + std::to_string(outer) + "　窓空き " +
+                                     std::to_string(windows));
+    char overlap[64];
+    std::snprintf(overlap, sizeof overlap, "文字との一致 %.1f%%", made.intersectionOverUnion * 100);
+    setField(glyphedfId::overlap, overlap);
 }
 
-// A name emptied follows the character again.
-void GLYPHEDF::nameEdited() {
-    nameFollows_ = name_->text().isEmpty() || name_->text() == character_->text();
-}
-
-void GLYPHEDF::makeShape() {
-    made_ = GlyphShape{};
-    std::u32string typed = character_->text().toStdU32String();
+void makeShape() {
+    fontWindow.made = GlyphShape{};
+    std::u32string typed = charactersOf(controlText(part(glyphedfId::character)));
     if (typed.empty()) {
-        made_.refusal = editorText::noCharacter;
+        fontWindow.refusal = editorText::noCharacter;
     } else {
-        FontGlyph glyph = fontGlyph(font_->currentFont().family(), typed.front());
+        FontGlyph glyph = fontGlyph(chosenFamily(), typed.front());
         if (glyph.status == FontGlyph::Found) {
-            made_ = makeGlyphShape(glyph.outline);
+            fontWindow.made = makeGlyphShape(glyph.outline);
+            fontWindow.refusal = programTextOfUtf8(fontWindow.made.refusal);
         } else {
-            made_.refusal = editorText::notInFont;
+            fontWindow.refusal = editorText::notInFont;
         }
     }
     showShape();
 }
 
-void GLYPHEDF::showShape() {
-    preview_->show(made_.glyph, made_.shape);
-    register_->setEnabled(made_.made);
-    dropped_->setText(droppedText(made_));
-    if (!made_.made) {
-        counts_->setText(QString::fromStdString(made_.refusal));
-        overlap_->clear();
-        return;
+// The character a text holds: the one just typed when there are more (the
+// one before the caret), none for an empty text.
+void characterEdited() {
+    HWND field = part(glyphedfId::character);
+    std::string text = controlText(field);
+    std::u32string all = charactersOf(text);
+    std::string character = text;
+    if (all.size() > 1) {
+        DWORD caret = 0;
+        SendMessageA(field, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        std::u32string before = charactersOf(text.substr(0, std::min<size_t>(caret, text.size())));
+        character = programTextOf(before.empty() ? all.front() : before.back());
+        setField(glyphedfId::character, character);
     }
-    int windows = 0;
-    for (const Figure& figure : made_.shape.figures) {
-        windows += figure.outerNumber == 0 ? 1 : 0;
+    if (fontWindow.nameFollows) {
+        setField(glyphedfId::name, character);
+        fontWindow.name.kept = character;
     }
-    int outer = static_cast<int>(made_.shape.figures.size()) - windows;
-    counts_->setText(QString("ﾎﾟｲﾝﾄ数 %1　独立図形 %2　窓空き %3")
-                         .arg(made_.shape.pointCount())
-                         .arg(outer)
-                         .arg(windows));
-    overlap_->setText(
-        QString("文字との一致 %1%").arg(made_.intersectionOverUnion * 100, 0, 'f', 1));
+    makeShape();
 }
 
-void GLYPHEDF::registerShape() {
-    if (!made_.made) {
+// A name emptied follows the character again.
+void nameEdited() {
+    nameFieldNotified(fontWindow.name, EN_CHANGE);
+    std::string name = controlText(part(glyphedfId::name));
+    fontWindow.nameFollows = name.empty() || name == controlText(part(glyphedfId::character));
+}
+
+void registerShape() {
+    if (!fontWindow.made.made) {
         return;
     }
-    std::string refusal = tryRegister_(name_->text().toStdString(), made_.shape);
+    std::string refusal = (*fontWindow.tryRegister)(
+        utf8OfProgramText(controlText(part(glyphedfId::name))), fontWindow.made.shape);
     if (!refusal.empty()) {
-        showEditorMessage(this, refusal);
-        name_->setFocus();
+        showEditorMessage(fontWindow.window, refusal);
+        SetFocus(part(glyphedfId::name));
         return;
     }
-    accept();
+    fontWindow.registered = true;
+    fontWindow.done = true;
+}
+
+void fillFonts(HWND list) {
+    for (const std::string& family : outlineFamilies()) {
+        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(family.c_str()));
+    }
+    std::string first = defaultGlyphFamily(editorFontFamily());
+    auto index = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(first.c_str()));
+    SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(index < 0 ? 0 : index), 0);
+}
+
+void build(HWND window) {
+    fontWindow.window = window;
+    RECT preview = twipsRect(150, 150, previewSide, previewSide);
+    CreateWindowExA(0, fitViewClassName, "", WS_CHILD | WS_VISIBLE, preview.left, preview.top,
+                    preview.right - preview.left, preview.right - preview.left, window,
+                    reinterpret_cast<HMENU>(glyphedfId::preview), GetModuleHandleA(nullptr),
+                    nullptr);
+    makeTextAt(window, "文字", column, 150);
+    fontWindow.focus =
+        makeControl(window, "EDIT", "", WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP,
+                    glyphedfId::character, column, 420, 900, 600, editorFont(16));
+    makeTextAt(window, "フォント", column, 1170);
+    fillFonts(makeControl(window, "COMBOBOX", "",
+                          CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP, glyphedfId::font,
+                          column, 1440, columnWidth, 390 + 12 * 300));
+    makeControl(window, "STATIC", "", SS_LEFT | SS_NOPREFIX, glyphedfId::counts, column, 2010,
+                columnWidth, 270);
+    makeControl(window, "STATIC", "", SS_LEFT | SS_NOPREFIX, glyphedfId::overlap, column, 2310,
+                columnWidth, 270);
+    makeControl(window, "STATIC", "", SS_LEFT | SS_NOPREFIX, glyphedfId::dropped, column, 2610,
+                columnWidth, 540);
+    makeTextAt(window, "名前", column, 3210);
+    HWND name = makeControl(window, "EDIT", "", WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP,
+                            glyphedfId::name, column, 3480, 2715, 465);
+    limitToNameBytes(fontWindow.name, name);
+    makeControl(window, "BUTTON", "登録", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, column, 4110, 1500,
+                450);
+    makeControl(window, "BUTTON", "キャンセル", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, column + 1800,
+                4110, 1500, 450);
+    makeShape();
+}
+
+void command(int id, int code) {
+    switch (id) {
+    case IDOK:
+        registerShape();
+        return;
+    case IDCANCEL:
+        fontWindow.done = true;
+        return;
+    case glyphedfId::character:
+        if (code == EN_CHANGE && !fontWindow.setting) {
+            characterEdited();
+        }
+        return;
+    case glyphedfId::name:
+        if (code == EN_CHANGE && !fontWindow.setting) {
+            nameEdited();
+        } else if (code == EN_MAXTEXT) {
+            nameFieldNotified(fontWindow.name, code);
+        }
+        return;
+    case glyphedfId::font:
+        if (code == CBN_SELCHANGE) {
+            makeShape();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+LRESULT CALLBACK glyphedfProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        build(window);
+        return 0;
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case nameRefusedMessage:
+        sayNameRefusal(fontWindow.name, window);
+        return 0;
+    case WM_CTLCOLORSTATIC: {
+        LRESULT brush = DefWindowProcA(window, message, wParam, lParam);
+        if (reinterpret_cast<HWND>(lParam) == part(glyphedfId::dropped)) {
+            SetTextColor(reinterpret_cast<HDC>(wParam), RGB(255, 0, 0));
+        }
+        return brush;
+    }
+    default:
+        return modalWindowProc(window, message, wParam, lParam, fontWindow.done, fontWindow.focus);
+    }
+}
+
+} // namespace
+
+void registerGlyphedfClass(HINSTANCE instance) {
+    registerWindowClass(instance, glyphedfClassName, glyphedfProc);
+    registerFitViewClass(instance);
+}
+
+bool runShapeFromFont(HWND owner, const RegisterShape& tryRegister) {
+    fontWindow = FontWindow{};
+    fontWindow.tryRegister = &tryRegister;
+    SIZE size = windowSizeForTwips(windowStyle, column + columnWidth + 300, previewSide + 900,
+                                   SIZE{column + columnWidth + 150, previewSide + 450});
+    HWND window =
+        CreateWindowExA(0, glyphedfClassName, "フォントから作成", windowStyle, 0, 0, size.cx,
+                        size.cy, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    runModalWindow(window, fontWindow.focus, &fontWindow.done);
+    return fontWindow.registered;
 }

@@ -7,45 +7,29 @@
 #pragma once
 
 #include "editor/model/edit_shape.h"
-#include "editor/outline/glyph_shape.h"
-
-#include <QDialog>
+#include "platform/win32.h"
 
 #include <functional>
 #include <string>
 
-class GlyphFitView;
-class QFontComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+inline constexpr char glyphedfClassName[] = "GLYPHEDF";
 
-class GLYPHEDF : public QDialog {
-  public:
-    // `tryRegister` is called with the name (UTF-8) and the shape when
-    // "登録" is pressed; it returns the message of a refusal, which is shown
-    // while the window stays open, or the empty text when the record was
-    // made.
-    using Register = std::function<std::string(const std::string&, const EditShape&)>;
-    GLYPHEDF(Register tryRegister, QWidget* parent);
+namespace glyphedfId {
+constexpr int preview = 701;
+constexpr int character = 702;
+constexpr int font = 703;
+constexpr int counts = 704;
+constexpr int overlap = 705;
+constexpr int dropped = 706;
+constexpr int name = 707; // "登録" is IDOK, "キャンセル" IDCANCEL
+} // namespace glyphedfId
 
-  private:
-    void characterEdited();
-    void nameEdited();
-    void makeShape();
-    void showShape();
-    void registerShape();
+void registerGlyphedfClass(HINSTANCE instance);
 
-    Register tryRegister_;
-    QLineEdit* character_;
-    QFontComboBox* font_;
-    GlyphFitView* preview_;
-    QLabel* counts_;
-    QLabel* overlap_;
-    QLabel* dropped_;
-    QLineEdit* name_;
-    QPushButton* register_;
-    QString shownCharacter_;
-    bool nameFollows_ = true; // the name is the character until the user types another
-    GlyphShape made_;
-};
+// `tryRegister` is called with the name (UTF-8) and the shape when "登録"
+// is pressed; it returns the message of a refusal (the program's text),
+// which is shown while the window stays open, or the empty text when the
+// record was made. Runs the window modal to `owner`; true when a record was
+// made.
+using RegisterShape = std::function<std::string(const std::string& name, const EditShape& shape)>;
+bool runShapeFromFont(HWND owner, const RegisterShape& tryRegister);

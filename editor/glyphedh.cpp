@@ -1,13 +1,13 @@
 #include "editor/glyphedh.h"
 
-#include "editor/editor_look.h"
+#include "editor/controls.h"
 #include "editor/glyphedz.h"
+#include "editor/modal_window.h"
 #include "editor/twips.h"
 
-#include <QLabel>
-#include <QPushButton>
-
 namespace {
+
+constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 struct HelpLine {
     int indent; // levels of 300 twips
@@ -36,29 +36,55 @@ const HelpLine helpLines[] = {
 constexpr int firstLineTop = 150;
 constexpr int lineHeight = 300;
 
-} // namespace
+struct Help {
+    int pointCount = 0;
+    HWND focus = nullptr;
+    bool done = false;
+};
 
-GLYPHEDH::GLYPHEDH(int pointCount, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("座標設定のヘルプ");
-    makeFixedDialog(this);
-    sizeWindowInTwips(this, 9600, 5715);
+Help help;
 
+void build(HWND window) {
     int top = firstLineTop;
     for (const HelpLine& line : helpLines) {
-        auto* label = new QLabel(line.text, this);
-        placeAtTwips(label, 240 + 300 * line.indent, top);
+        makeTextAt(window, line.text, 240 + 300 * line.indent, top);
         top += lineHeight;
     }
+    help.focus = makeControl(window, "BUTTON", "ＯＫ", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 7800,
+                             150, 1560, 480);
+    makeControl(window, "BUTTON", "図形の制限", BS_PUSHBUTTON | WS_TABSTOP, glyphedhId::rules, 7800,
+                750, 1560, 480);
+}
 
-    auto* okButton = new QPushButton("ＯＫ", this);
-    placeInTwips(okButton, 7800, 150, 1560, 480);
-    okButton->setDefault(true);
-    auto* rulesButton = new QPushButton("図形の制限", this);
-    placeInTwips(rulesButton, 7800, 750, 1560, 480);
+LRESULT CALLBACK glyphedhProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        build(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            help.done = true;
+        } else if (LOWORD(wParam) == glyphedhId::rules) {
+            showRestrictions(window, help.pointCount);
+        }
+        return 0;
+    default:
+        return modalWindowProc(window, message, wParam, lParam, help.done, help.focus);
+    }
+}
 
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(rulesButton, &QPushButton::clicked, this, [this, pointCount] {
-        GLYPHEDZ rules(pointCount, this);
-        rules.exec();
-    });
+} // namespace
+
+void registerGlyphedhClass(HINSTANCE instance) {
+    registerWindowClass(instance, glyphedhClassName, glyphedhProc);
+}
+
+void showHelp(HWND owner, int pointCount) {
+    help = Help{};
+    help.pointCount = pointCount;
+    SIZE size = windowSizeForTwips(windowStyle, 9600, 5715);
+    HWND window =
+        CreateWindowExA(0, glyphedhClassName, "座標設定のヘルプ", windowStyle, 0, 0, size.cx,
+                        size.cy, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    runModalWindow(window, help.focus, &help.done);
 }

@@ -2,10 +2,16 @@
 // "ＯＫ" to close it and "図形の制限" for the restrictions window.
 #pragma once
 
-#include <QDialog>
+#include "platform/win32.h"
 
-class GLYPHEDH : public QDialog {
-  public:
-    // `pointCount` is passed on to the restrictions window.
-    GLYPHEDH(int pointCount, QWidget* parent);
-};
+inline constexpr char glyphedhClassName[] = "GLYPHEDH";
+
+namespace glyphedhId {
+constexpr int rules = 501; // "図形の制限"; "ＯＫ" is IDOK
+}
+
+void registerGlyphedhClass(HINSTANCE instance);
+
+// Runs the window modal to `owner`; `pointCount` is passed on to the
+// restrictions window.
+void showHelp(HWND owner, int pointCount);

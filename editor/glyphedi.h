@@ -1,23 +1,24 @@
 // GLYPHEDI, the start window "少々お待ち下さい", shown while the records
 // are read: its white bar grows with the records read, from 60 twips to the
-// whole track, and its status line names the record being read.
+// whole track, and its status line names the record being read. Everything
+// in it is drawn with GDI on a black face.
 #pragma once
 
-#include <QWidget>
+#include "platform/win32.h"
 
-class QLabel;
+#include <string>
 
-class GLYPHEDI : public QWidget {
-  public:
-    GLYPHEDI();
+inline constexpr char glyphediClassName[] = "GLYPHEDI";
 
-    // `done` of `total` records read; shows it at once.
-    void showProgress(int done, int total);
+void registerGlyphediClass(HINSTANCE instance);
 
-    int barWidth() const;
-    QString statusText() const;
+// Shown in the middle of the screen, where the main window will appear.
+HWND openStartWindow(HINSTANCE instance);
 
-  private:
-    QWidget* bar_;
-    QLabel* status_;
-};
+// `done` of `total` records read: the window shows it at once, and the
+// window system gets to show the window meanwhile.
+void showStartProgress(HWND window, int done, int total);
+
+// What the window shows: its bar's width in pixels, its status line.
+int startBarWidth(HWND window);
+std::string startStatusText(HWND window);

@@ -1,87 +1,106 @@
 #include "editor/glyphedz.h"
 
+#include "editor/controls.h"
+#include "editor/drawing.h"
 #include "editor/editor_look.h"
+#include "editor/modal_window.h"
 #include "editor/twips.h"
 #include "viewer/shapes/shape_record.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QPainter>
-#include <QPushButton>
-#include <QRadioButton>
+#include <string>
 
 namespace {
 
-// The diagram: A large with the windows E, F and G in it, B with H in it,
-// C and D on their own; rectangles in twips within the diagram.
-class FigureDiagram : public QWidget {
-  public:
-    using QWidget::QWidget;
+constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        struct Box {
-            const char* label;
-            int left, top, width, height;
-            bool inner;
-        };
-        const Box boxes[] = {
-            {"Ａ", 60, 60, 1980, 1560, false},  {"Ｅ", 300, 600, 450, 450, true},
-            {"Ｆ", 900, 600, 450, 450, true},   {"Ｇ", 1500, 600, 450, 450, true},
-            {"Ｂ", 2160, 60, 900, 1080, false}, {"Ｈ", 2400, 480, 450, 450, true},
-            {"Ｃ", 3180, 60, 540, 480, false},  {"Ｄ", 3180, 660, 540, 480, false},
-        };
-        painter.setFont(editorFont());
-        for (const Box& box : boxes) {
-            QRect r = twipsRect(this, box.left, box.top, box.width, box.height);
-            painter.setPen(QPen(Qt::black, 1));
-            painter.setBrush(box.inner ? QColor(Qt::white) : QColor(224, 224, 224));
-            painter.drawRect(r);
-            // Outer figures are labelled at their top left, windows in the middle.
-            int flags = box.inner ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
-            painter.drawText(r.adjusted(4, 3, -2, -2), flags, box.label);
-        }
-    }
+struct Restrictions {
+    int pointCount = 0;
+    HWND focus = nullptr;
+    bool done = false;
 };
 
-QLabel* textAt(QWidget* parent, const char* text, int left, int top) {
-    auto* label = new QLabel(text, parent);
-    placeAtTwips(label, left, top);
-    return label;
+Restrictions restrictions;
+
+// The diagram: A large with the windows E, F and G in it, B with H in it,
+// C and D on their own; rectangles in twips within the diagram, outer
+// figures labelled at their top left, windows in the middle.
+void paintDiagram(HWND window) {
+    struct Box {
+        const char* label;
+        int left, top, width, height;
+        bool inner;
+    };
+    const Box boxes[] = {
+        {"Ａ", 60, 60, 1980, 1560, false},  {"Ｅ", 300, 600, 450, 450, true},
+        {"Ｆ", 900, 600, 450, 450, true},   {"Ｇ", 1500, 600, 450, 450, true},
+        {"Ｂ", 2160, 60, 900, 1080, false}, {"Ｈ", 2400, 480, 450, 450, true},
+        {"Ｃ", 3180, 60, 540, 480, false},  {"Ｄ", 3180, 660, 540, 480, false},
+    };
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client{};
+    GetClientRect(window, &client);
+    fillBox(dc, client, RGB(255, 255, 255));
+    HGDIOBJ oldFont = SelectObject(dc, editorFont());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    for (const Box& box : boxes) {
+        RECT r = twipsRect(box.left, box.top, box.width, box.height);
+        fillBox(dc, r, box.inner ? RGB(255, 255, 255) : RGB(224, 224, 224));
+        frameBox(dc, r, RGB(0, 0, 0));
+        RECT label{r.left + 4, r.top + 3, r.right - 2, r.bottom - 2};
+        DrawTextA(dc, box.label, -1, &label,
+                  box.inner ? DT_SINGLELINE | DT_CENTER | DT_VCENTER : DT_SINGLELINE);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK diagramProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT:
+        paintDiagram(window);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
 }
 
 // Lines of text one under the other, `spacing` twips apart.
 template <size_t count>
-void linesAt(QWidget* parent, const char* const (&lines)[count], int left, int top, int spacing) {
+void linesAt(HWND window, const char* const (&lines)[count], int left, int top, int spacing) {
     for (size_t i = 0; i < count; ++i) {
-        textAt(parent, lines[i], left, top + spacing * static_cast<int>(i));
+        makeTextAt(window, lines[i], left, top + spacing * static_cast<int>(i));
     }
 }
 
-QString limitText(int pointCount) {
-    return QString("%1 まで（この図形は %2）").arg(shapeRecordMaxPoints).arg(pointCount);
+std::string limitText(int pointCount) {
+    return std::to_string(shapeRecordMaxPoints) + " まで（この図形は " +
+           std::to_string(pointCount) + "）";
 }
 
-} // namespace
+void build(HWND window) {
+    HWND heading = makeTextAt(window, "文字＆図形の画数（ポイント数）は", 120, 120);
+    RECT headingPlace{};
+    GetWindowRect(heading, &headingPlace);
+    POINT right{headingPlace.right, headingPlace.top};
+    ScreenToClient(window, &right);
+    HWND limit = makeTextAt(window, limitText(restrictions.pointCount).c_str(), 0, 120, nullptr,
+                            glyphedzId::limit);
+    RECT limitPlace{};
+    GetClientRect(limit, &limitPlace);
+    MoveWindow(limit, right.x + twipsToPixels(120), right.y, limitPlace.right, limitPlace.bottom,
+               FALSE);
+    restrictions.focus = makeControl(window, "BUTTON", "ＯＫ", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
+                                     7920, 60, 1440, 420);
 
-GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
-    setWindowTitle("制限");
-    makeFixedDialog(this);
-    sizeWindowInTwips(this, 9600, 6315);
-
-    QLabel* heading = textAt(this, "文字＆図形の画数（ポイント数）は", 120, 120);
-    auto* limit = new QLabel(limitText(pointCount), this);
-    limit->adjustSize();
-    limit->move(heading->geometry().right() + twipsToPixels(120, this), heading->y());
-    auto* okButton = new QPushButton("ＯＫ", this);
-    placeInTwips(okButton, 7920, 60, 1440, 420);
-    okButton->setDefault(true);
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* diagram = new FigureDiagram(this);
-    placeInTwips(diagram, 120, 540, 3780, 1680);
+    RECT diagram = twipsRect(120, 540, 3780, 1680);
+    CreateWindowExA(0, diagramClassName, "", WS_CHILD | WS_VISIBLE, diagram.left, diagram.top,
+                    diagram.right - diagram.left, diagram.bottom - diagram.top, window,
+                    reinterpret_cast<HMENU>(glyphedzId::diagram), GetModuleHandleA(nullptr),
+                    nullptr);
     const char* const besideDiagram[] = {
         "Ａ，Ｂ，Ｃ，Ｄ等の独立図形は４つまで",
         "Ｅ～  等の内側の図形は（１３－独立図形の数）まで",
@@ -89,26 +108,22 @@ GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
         "他の独立図形の中に分散していても良い",
         "（ようは最大１２までの制限内の事）",
     };
-    linesAt(this, besideDiagram, 4080, 600, 300);
+    linesAt(window, besideDiagram, 4080, 600, 300);
     const char* const underDiagram[] = {
         "上記の図形のＡの部分の中にＥとＦとＧの窓空き図形及び",
         "Ａとは独立したＢの図形とその中のＨの窓空き及び、Ｃ，Ｄの独立図形",
         "上記の形式を想定しています！",
     };
-    linesAt(this, underDiagram, 120, 2340, 270);
+    linesAt(window, underDiagram, 120, 2340, 270);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    placeInTwips(divider, 60, 3240, 9360, 60);
+    makeControl(window, "STATIC", "", SS_ETCHEDHORZ, -1, 60, 3240, 9360, 60);
 
+    // The option buttons as the main window shows them, for their colours
+    // alone: they take no input.
     const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
     for (int n = 1; n <= 4; ++n) {
-        auto* button = new QRadioButton(addNames[n - 1], this);
-        placeInTwips(button, 240, 3420 + 315 * (n - 1), 1530, 285);
-        paintAddButton(button, n);
-        button->setAttribute(Qt::WA_TransparentForMouseEvents);
-        button->setFocusPolicy(Qt::NoFocus);
+        makeControl(window, "BUTTON", addNames[n - 1], BS_OWNERDRAW | WS_DISABLED,
+                    glyphedzId::add1 + n - 1, 240, 3420 + 315 * (n - 1), 1530, 285);
     }
     const char* const besideButtons[] = {
         "ポイントを追加する場合、どの図形かを選択する",
@@ -118,7 +133,48 @@ GLYPHEDZ::GLYPHEDZ(int pointCount, QWidget* parent) : QDialog(parent) {
         "※独立図形はお互いに重なってはなりません！",
         "※内側の図形同士及びその外側の独立図形と重なってはなりません！",
     };
-    linesAt(this, besideButtons, 2040, 3420, 270);
-    textAt(this, "■上記の想定外の図形の重なり等の指定がされた場合、正常に描画出来ません！■", 120,
-           5160);
+    linesAt(window, besideButtons, 2040, 3420, 270);
+    makeTextAt(window, "■上記の想定外の図形の重なり等の指定がされた場合、正常に描画出来ません！■",
+               120, 5160);
+}
+
+LRESULT CALLBACK glyphedzProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        build(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            restrictions.done = true;
+        }
+        return 0;
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        int n = static_cast<int>(item->CtlID) - glyphedzId::add1 + 1;
+        if (n < 1 || n > 4) {
+            return FALSE;
+        }
+        drawAddButton(*item, n, false);
+        return TRUE;
+    }
+    default:
+        return modalWindowProc(window, message, wParam, lParam, restrictions.done,
+                               restrictions.focus);
+    }
+}
+
+} // namespace
+
+void registerGlyphedzClasses(HINSTANCE instance) {
+    registerWindowClass(instance, glyphedzClassName, glyphedzProc);
+    registerWindowClass(instance, diagramClassName, diagramProc);
+}
+
+void showRestrictions(HWND owner, int pointCount) {
+    restrictions = Restrictions{};
+    restrictions.pointCount = pointCount;
+    SIZE size = windowSizeForTwips(windowStyle, 9600, 6315);
+    HWND window = CreateWindowExA(0, glyphedzClassName, "制限", windowStyle, 0, 0, size.cx, size.cy,
+                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    runModalWindow(window, restrictions.focus, &restrictions.done);
 }

@@ -3,10 +3,19 @@
 // their colours.
 #pragma once
 
-#include <QDialog>
+#include "platform/win32.h"
 
-class GLYPHEDZ : public QDialog {
-  public:
-    // `pointCount`: the points of the shape on the grid, shown with the limit.
-    GLYPHEDZ(int pointCount, QWidget* parent);
-};
+inline constexpr char glyphedzClassName[] = "GLYPHEDZ";
+inline constexpr char diagramClassName[] = "GLYPHEDZ-DIAGRAM";
+
+namespace glyphedzId {
+constexpr int limit = 601;   // the limit of points, and the shape's own count
+constexpr int diagram = 602; // "ＯＫ" is IDOK
+constexpr int add1 = 611;    // to add4 = 614: the option buttons, shown only
+} // namespace glyphedzId
+
+void registerGlyphedzClasses(HINSTANCE instance);
+
+// Runs the window modal to `owner`. `pointCount`: the points of the shape
+// on the grid, shown with the limit.
+void showRestrictions(HWND owner, int pointCount);

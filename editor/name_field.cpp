@@ -1,50 +1,51 @@
 #include "editor/name_field.h"
 
+#include "editor/controls.h"
 #include "editor/editor_look.h"
+#include "editor/model/editor_texts.h"
 #include "editor/model/record_name.h"
-
-#include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
-#include <QValidator>
-
-#include <memory>
+#include "editor/program_text.h"
+#include "viewer/shapes/shape_record.h"
 
 namespace {
 
-class NameLengthValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        refusal_ = nameFieldRefusal(input.toStdString());
-        return refusal_.empty() ? Acceptable : Invalid;
+void refuse(NameField& name) {
+    if (!name.refusalWaiting) {
+        name.refusalWaiting = true;
+        PostMessageA(GetParent(name.field), nameRefusedMessage, 0, 0);
     }
-    const std::string& refusal() const { return refusal_; }
-
-  private:
-    mutable std::string refusal_;
-};
+}
 
 } // namespace
 
-void limitToNameBytes(QLineEdit* field) {
-    auto* validator = new NameLengthValidator(field);
-    field->setValidator(validator);
-    auto showing = std::make_shared<bool>(false);
-    // Shown once the key has been handled, and once however many keys were
-    // refused meanwhile.
-    QObject::connect(field, &QLineEdit::inputRejected, field, [field, validator, showing] {
-        if (*showing || validator->refusal().empty()) {
-            return;
-        }
-        *showing = true;
-        std::string message = validator->refusal();
-        QPointer<QLineEdit> alive(field);
-        QTimer::singleShot(0, field, [alive, message, showing] {
-            if (alive) {
-                showEditorMessage(alive->window(), message);
-                *showing = false;
-            }
-        });
-    });
+void limitToNameBytes(NameField& name, HWND field) {
+    name = NameField{};
+    name.field = field;
+    SendMessageA(field, EM_LIMITTEXT, shapeNameBytes, 0);
+}
+
+void nameFieldNotified(NameField& name, int code) {
+    if (code == EN_MAXTEXT) {
+        refuse(name);
+        return;
+    }
+    if (code != EN_CHANGE) {
+        return;
+    }
+    std::string text = controlText(name.field);
+    if (nameFieldRefusal(utf8OfProgramText(text)).empty()) {
+        name.kept = text;
+        return;
+    }
+    SetWindowTextA(name.field, name.kept.c_str());
+    SendMessageA(name.field, EM_SETSEL, name.kept.size(), static_cast<LPARAM>(name.kept.size()));
+    refuse(name);
+}
+
+void sayNameRefusal(NameField& name, HWND window) {
+    showEditorMessage(window, editorText::nameTooLong);
+    name.refusalWaiting = false;
+    if (IsWindow(name.field)) {
+        SetFocus(name.field);
+    }
 }

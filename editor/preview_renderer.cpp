@@ -1,12 +1,9 @@
 #include "editor/preview_renderer.h"
 
-#include "platform/gdi/surface.h"
-#include "platform/user/window_surface.h"
 #include "platform/win32.h"
 #include "viewer/render/frame_tick.h"
 #include "viewer/render/layout.h"
 #include "viewer/render/scene.h"
-#include "viewer/resources/resources.h"
 #include "viewer/settings/settings.h"
 
 #include <algorithm>
@@ -14,34 +11,14 @@
 
 namespace {
 
-constexpr char previewClassName[] = "GLYPHED-PREVIEW";
 // Degrees a frame: a turn in about three seconds at the preview's pace.
 constexpr int32_t previewAngleStep = 6;
 
 HWND previewWindow = nullptr;
 
-LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ERASEBKGND) {
-        return 1;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-bool registerPreviewClass() {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA windowClass{};
-        windowClass.lpfnWndProc = previewWindowProc;
-        windowClass.lpszClassName = previewClassName;
-        registered = RegisterClassA(&windowClass) != 0;
-    }
-    return registered;
-}
-
 // The user's own look (colour, thickness), one character spinning in place
 // over black, without trails.
 void loadPreviewSettings() {
-    registerViewerResources();
     loadKeyNames();
     loadSettings();
     settings.slotCount = 1;
@@ -57,13 +34,7 @@ void fillWindowBlack() {
     RECT client{};
     GetClientRect(previewWindow, &client);
     HDC dc = GetDC(previewWindow);
-    HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
-    HGDIOBJ previous = SelectObject(dc, brush);
-    POINT corners[4] = {
-        {0, 0}, {client.right, 0}, {client.right, client.bottom}, {0, client.bottom}};
-    Polygon(dc, corners, 4);
-    SelectObject(dc, previous);
-    DeleteObject(brush);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     ReleaseDC(previewWindow, dc);
 }
 
@@ -85,32 +56,18 @@ void storeSlotShape(const ShapeRecord& shape) {
 
 } // namespace
 
-bool openPreview(int width, int height) {
-    closePreview();
-    if (!registerPreviewClass()) {
-        return false;
-    }
+void openPreview(HWND window) {
+    previewWindow = window;
     loadPreviewSettings();
-    previewWindow = CreateWindowExA(0, previewClassName, "", WS_POPUP, 0, 0, width, height, nullptr,
-                                    nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (previewWindow == nullptr) {
-        return false;
-    }
-    // A shown window draws into its own back buffer.
-    ShowWindow(previewWindow, SW_SHOW);
     RECT client{};
     GetClientRect(previewWindow, &client);
     scene.clientWidth = client.right;
     scene.clientHeight = client.bottom;
     fillWindowBlack();
-    return true;
 }
 
 void closePreview() {
-    if (previewWindow != nullptr) {
-        DestroyWindow(previewWindow);
-        previewWindow = nullptr;
-    }
+    previewWindow = nullptr;
 }
 
 void showPreviewShape(const ShapeRecord& shape, int extent) {
@@ -137,11 +94,8 @@ void tickPreview() {
     }
 }
 
-PreviewPixels previewPixels() {
-    GdiPixels buffer{};
-    if (previewWindow == nullptr ||
-        !gdiBitmapPixels(userWindowBackBuffer(previewWindow), &buffer)) {
-        return {nullptr, 0, 0};
+void blackenPreview() {
+    if (previewWindow != nullptr) {
+        fillWindowBlack();
     }
-    return {buffer.pixels, buffer.width, buffer.height};
 }

@@ -2,55 +2,50 @@
 
 #include "editor/preview_renderer.h"
 
-#include <QImage>
-#include <QPainter>
-
 namespace {
 
-constexpr int frameMilliseconds = 50;
+constexpr UINT_PTR frameTimer = 1;
+constexpr UINT frameMilliseconds = 50;
+
+LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        openPreview(window);
+        SetTimer(window, frameTimer, frameMilliseconds, nullptr);
+        return 0;
+    case WM_DESTROY:
+        KillTimer(window, frameTimer);
+        closePreview();
+        return 0;
+    case WM_TIMER:
+        tickPreview();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        // What was uncovered is black; the next frame draws the character.
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        blackenPreview();
+        return 0;
+    }
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
 
 } // namespace
 
-ShapePreview::ShapePreview(int side, QWidget* parent) : QWidget(parent) {
-    setFixedSize(side, side);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    open_ = openPreview(side, side);
-    timer_.setInterval(frameMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        tickPreview();
-        update();
-    });
+void registerPreviewClass(HINSTANCE instance) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = previewWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = previewClassName;
+    RegisterClassA(&windowClass);
 }
 
-ShapePreview::~ShapePreview() {
-    closePreview();
-}
-
-void ShapePreview::setShape(const ShapeRecord& shape, int extent) {
+void setPreviewShape(const ShapeRecord& shape, int extent) {
     showPreviewShape(shape, extent);
     tickPreview();
-    update();
-}
-
-void ShapePreview::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PreviewPixels frame = previewPixels();
-    if (frame.pixels == nullptr) {
-        painter.fillRect(rect(), Qt::black);
-        return;
-    }
-    // The back buffer's layout is QImage's RGB32: shown without a copy.
-    QImage image(reinterpret_cast<const uchar*>(frame.pixels), frame.width, frame.height,
-                 frame.width * 4, QImage::Format_RGB32);
-    painter.drawImage(0, 0, image);
-}
-
-void ShapePreview::showEvent(QShowEvent*) {
-    if (open_) {
-        timer_.start();
-    }
-}
-
-void ShapePreview::hideEvent(QHideEvent*) {
-    timer_.stop();
 }

@@ -3,21 +3,20 @@
 // pixels on a screen of more dots per inch.
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "platform/win32.h"
 
-class QWidget;
+int twipsToPixels(int twips);
+// A rectangle given in twips (left, top, width, height) in pixels, the
+// right and bottom edges rounded like the left and top ones, so adjacent
+// elements stay adjacent.
+RECT twipsRect(int left, int top, int width, int height);
 
-int twipsToPixels(int twips, const QWidget* widget);
-QRect twipsRect(const QWidget* widget, int left, int top, int width, int height);
+// The outer size of a window of `style` whose design gives its outer size
+// in twips: the client area the design's window has inside the caption and
+// the thin frame of its time (19 and 3 pixels at 96 dots per inch), never
+// smaller than `contents` (twips), and the system's frame around it.
+SIZE windowSizeForTwips(DWORD style, int outerWidth, int outerHeight, SIZE contents = {0, 0});
 
-// Places `widget` in its parent at a rectangle given in twips.
-void placeInTwips(QWidget* widget, int left, int top, int width, int height);
-// Places `widget` at a point given in twips, sized to its own text.
-void placeAtTwips(QWidget* widget, int left, int top);
-
-// The client size of a window whose outer size the design gives in twips:
-// less the caption and the borders of a window with a thin frame (19 and 3
-// pixels at 96 dots per inch), and never smaller than `contents` (twips),
-// the extent of what the window holds.
-void sizeWindowInTwips(QWidget* window, int outerWidth, int outerHeight, QSize contents = {});
+// The top left that centres a window of `size` over `owner`, or over the
+// screen for none, kept on the screen.
+POINT centredOver(HWND owner, SIZE size);

@@ -304,6 +304,8 @@ typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 #define WS_CHILD 0x40000000L
 #define WS_VISIBLE 0x10000000L
 #define WS_DISABLED 0x08000000L
+#define WS_MINIMIZE 0x20000000L
+#define WS_MAXIMIZE 0x01000000L
 #define WS_CAPTION 0x00C00000L
 #define WS_BORDER 0x00800000L
 #define WS_DLGFRAME 0x00400000L
@@ -432,6 +434,7 @@ HWND SetFocus(HWND window);
 HWND GetFocus();
 BOOL SetWindowTextA(HWND window, LPCSTR text);
 int GetWindowTextA(HWND window, LPSTR buffer, int capacity);
+int GetWindowTextLengthA(HWND window);
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
@@ -543,6 +546,11 @@ int GetSystemMetrics(int index);
 
 // Cursors and icons.
 #define IDC_ARROW MAKEINTRESOURCEA(32512)
+#define IDC_IBEAM MAKEINTRESOURCEA(32513)
+#define IDC_WAIT MAKEINTRESOURCEA(32514)
+#define IDC_CROSS MAKEINTRESOURCEA(32515)
+#define IDC_SIZEALL MAKEINTRESOURCEA(32646)
+#define IDC_HAND MAKEINTRESOURCEA(32649)
 #define IDI_APPLICATION MAKEINTRESOURCEA(32512)
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR cursorName);
@@ -628,7 +636,12 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 #define CB_RESETCONTENT 0x014B
 #define CB_SETCURSEL 0x014E
 #define CB_SHOWDROPDOWN 0x014F
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
+// The dropped list is at least this many pixels wide, the box's width the
+// least; both messages answer the width the list takes.
+#define CB_GETDROPPEDWIDTH 0x015F
+#define CB_SETDROPPEDWIDTH 0x0160
 
 #define CB_OKAY 0
 #define CB_ERR (-1)
@@ -684,6 +697,9 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 // ------------------------------------------------- USER: windows with controls
 
 #define WM_ACTIVATE 0x0006
+// WM_ACTIVATE's states.
+#define WA_INACTIVE 0
+#define WA_ACTIVE 1
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
 #define WM_DRAWITEM 0x002B
@@ -704,6 +720,15 @@ int wsprintfA(LPSTR buffer, LPCSTR format, ...);
 
 HWND GetWindow(HWND window, UINT relation);
 HWND FindWindowA(LPCSTR className, LPCSTR windowName);
+// The name of the window's class as it was registered; its length.
+int GetClassNameA(HWND window, LPSTR name, int size);
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID (-12)
+LONG GetWindowLongA(HWND window, int index);
+// Points of `from`'s client area in `to`'s (nullptr: the screen); the low
+// word of the answer the horizontal move, the high word the vertical one.
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
 // The outer rectangle of a window whose client area is `rect`.
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL ScreenToClient(HWND window, LPPOINT point);
@@ -774,9 +799,11 @@ struct DRAWITEMSTRUCT {
 #define CB_FINDSTRINGEXACT 0x0158
 
 // Message boxes with two answers.
+#define MB_YESNOCANCEL 0x00000003L
 #define MB_YESNO 0x00000004L
 #define MB_ICONINFORMATION MB_ICONASTERISK
 #define MB_DEFBUTTON2 0x00000100L
+#define MB_DEFBUTTON3 0x00000200L
 #define IDYES 6
 #define IDNO 7
 
@@ -841,6 +868,17 @@ SHORT GetKeyState(int virtualKey);
 HWND SetCapture(HWND window);
 BOOL ReleaseCapture();
 HWND GetCapture();
+
+// WM_SETCURSOR: the mouse moved or was pressed over a window that has no
+// capture; wParam the window, the low word of lParam where it is (HTCLIENT
+// in the client area), the high word the mouse message. DefWindowProcA
+// asks a child's parent first, then shows the class cursor in the client
+// area. SetCursor shows `cursor` (none: no cursor) and returns the one
+// before.
+#define WM_SETCURSOR 0x0020
+#define HTCLIENT 1
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 #define TME_LEAVE 0x00000002
 

@@ -25,10 +25,11 @@ packages=(
     libxfixes3:i386 libxinerama1:i386
     # the Debian package: icons drawn from the SVG, manual pages from scdoc,
     # CPack's dependency list (dpkg-shlibdeps, file) and the package's checks
-    librsvg2-bin scdoc dpkg-dev file lintian appstream desktop-file-utils man-db
+    # (python3 reads the screensaver's settings file)
+    librsvg2-bin scdoc dpkg-dev file lintian appstream desktop-file-utils man-db python3
     # the screensaver hack under the desktop's screensaver, run by a user of
-    # the test's own
-    xscreensaver
+    # the test's own, whose hack the session finds by pgrep
+    xscreensaver procps
 )
 
 missing=()

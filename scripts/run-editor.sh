@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target glyphed
-exec build/default/editor/glyphed "$@"
+exec build/default/programs/glyphed/glyphed "$@"

@@ -27,13 +27,20 @@ build() {
         cmake --build --preset "$1" -j "$jobs"
 }
 
-# The Windows zip as users get it, from its own script; its programs
-# stripped of their symbol tables.
+# The Windows zip as users get it, from its own script: the viewer, its
+# screensaver and the editor beside the read-me, the programs stripped of
+# their symbol tables.
 windowsRelease() {
     scripts/build-windows.sh || return
     local folder program unstripped=0
     folder=$(mktemp -d "$logs/zip.XXXXXX")
     (cd "$folder" && cmake -E tar xf "$OLDPWD/build/glyphix-windows.zip") || unstripped=1
+    for program in glyphix.exe glyphix.scr glyphed.exe README.txt; do
+        if [ ! -f "$folder/GLYPHIX/$program" ]; then
+            echo "the zip has no GLYPHIX/$program" >&2
+            unstripped=1
+        fi
+    done
     for program in "$folder"/GLYPHIX/*.exe "$folder"/GLYPHIX/*.scr; do
         [ -e "$program" ] || continue
         if ! i686-w64-mingw32-nm "$program" 2>&1 | grep -q 'no symbols'; then

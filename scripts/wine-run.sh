@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# wine-run.sh PROGRAM.exe [ARGS...]: runs a Windows program under Debian's
-# Wine as the tests do, with the loader of the program's own architecture,
-# named explicitly: /usr/lib/wine/wine for a 32-bit program,
-# /usr/lib/wine/wine64 for a 64-bit one. (/usr/bin/wine picks the 32-bit
-# loader whenever wine32 is installed, which cannot run a 64-bit prefix, and
-# starts a program of the other architecture as another process.)
+# wine-run.sh PROGRAM.exe [ARGS...]: runs a Windows program (a .exe, or a
+# screensaver's .scr) under Debian's Wine as the tests do, with the loader of
+# the program's own architecture, named explicitly: /usr/lib/wine/wine for a
+# 32-bit program, /usr/lib/wine/wine64 for a 64-bit one. (/usr/bin/wine picks
+# the 32-bit loader whenever wine32 is installed, which cannot run a 64-bit
+# prefix, and starts a program of the other architecture as another
+# process.)
 #
 # The prefix is of that architecture too: GLYPHIX_WINEPREFIX, or by default
 # build/wine-prefix-win32 or build/wine-prefix-win64, made at the first run
@@ -45,7 +46,7 @@ programArchitecture() {
 arch=${GLYPHIX_WINEARCH:-}
 case "$1" in
 wineserver) ;;
-*.exe | *.EXE)
+*.exe | *.EXE | *.scr | *.SCR)
     [ -f "$1" ] || fail "no program $1"
     program_arch=$(programArchitecture "$1")
     [ -n "$program_arch" ] || fail "$1 is not a 32-bit or 64-bit Windows program"

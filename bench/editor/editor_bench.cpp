@@ -2,20 +2,24 @@
 // (the largest the viewer reads) as the editor does at its start, against
 // the baseline of the same run: one open, read and close of the file's
 // bytes; the profile calls of that start alone (the reading itself), also
-// as a new process's first; the same read and the main window shown (Qt's
-// offscreen platform); and a repaint of the grid with 45 points while a
-// point is dragged, which must keep up with the mouse (under 4 ms).
+// as a new process's first; the same read and the main window made and
+// shown (the Qt presenter on Qt's offscreen platform); and a repaint of the
+// grid with 45 points while a point is dragged, which must keep up with the
+// mouse (under 4 ms).
 #include "bench/baseline.h"
-#include "editor/editor_look.h"
+#include "editor/editor_classes.h"
 #include "editor/glyphed.h"
+#include "editor/grid_paint.h"
 #include "editor/grid_view.h"
 #include "editor/model/record_book.h"
+#include "editor/resources/resources.h"
 #include "platform/profile/profile_cache.h"
 #include "platform/profile/profile_file.h"
+#include "platform/qt/qt_presenter.h"
 #include "platform/win32.h"
+#include "viewer/resources/resources.h"
 
 #include <QApplication>
-#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -84,7 +88,10 @@ QApplication& application() {
     static QApplication* instance = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
-        applyEditorLook();
+        installQtPresenter();
+        registerViewerResources();
+        registerEditorResources();
+        registerEditorClasses(GetModuleHandleA(nullptr));
         return created;
     }();
     return *instance;
@@ -231,11 +238,17 @@ void BM_ReadAndShowMainWindow(benchmark::State& state) {
     for (auto _ : state) {
         RecordBook book;
         readAllRecords(book);
-        GLYPHED window(book);
-        window.show();
-        QApplication::processEvents();
-        window.repaint();
-        book = RecordBook{}; // nothing unsaved: closing asks nothing
+        HWND window = createGlyphedWindow(GetModuleHandleA(nullptr), book);
+        ShowWindow(window, SW_SHOWNORMAL);
+        UpdateWindow(window);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+        }
+        DestroyWindow(window); // nothing unsaved: closing asks nothing
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageA(&msg);
+        }
     }
 }
 BENCHMARK(BM_ReadAndShowMainWindow)->Unit(benchmark::kMillisecond);
@@ -247,17 +260,21 @@ void BM_RepaintGridWhileDragging(benchmark::State& state) {
     grid.setZoom(1, 376);
     EditShape shape = circle45();
     grid.setShape(shape, true);
-    grid.show();
-    QApplication::processEvents();
-    QPoint first = grid.pixelOf(shape.figures[0].points[0]).toPoint();
-    QTest::mousePress(&grid, Qt::LeftButton, {}, first);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(dc, 376, 376);
+    HGDIOBJ previous = SelectObject(dc, picture);
+    PixelPoint first = grid.pixelOf(shape.figures[0].points[0]);
+    grid.press(first, false);
     int step = 0;
     for (auto _ : state) {
-        QTest::mouseMove(&grid, first + QPoint(-(step % 20), step % 20));
-        grid.repaint();
+        grid.move({first.x - (step % 20), first.y + (step % 20)});
+        paintGrid(dc, grid, 0, 0, 376, 376);
         ++step;
     }
-    QTest::mouseRelease(&grid, Qt::LeftButton, {}, first);
+    grid.release(first);
+    SelectObject(dc, previous);
+    DeleteObject(picture);
+    DeleteDC(dc);
 }
 BENCHMARK(BM_RepaintGridWhileDragging)->Unit(benchmark::kMillisecond);
 

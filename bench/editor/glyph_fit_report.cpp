@@ -8,7 +8,7 @@
 #include "editor/font/font_glyph.h"
 #include "editor/outline/glyph_shape.h"
 
-#include <QGuiApplication>
+#include "platform/text/utf8.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,14 +34,14 @@ const Group groups[] = {
 const char* const families[] = {"DejaVu Sans", "IPAGothic"};
 
 struct Row {
-    QString character;
+    std::string character; // UTF-8
     const char* group;
     const char* family;
     GlyphShape shape;
     double milliseconds;
 };
 
-Row measure(const QString& family, char32_t character, const char* group) {
+Row measure(const std::string& family, char32_t character, const char* group) {
     auto start = std::chrono::steady_clock::now();
     FontGlyph glyph = fontGlyph(family, character);
     GlyphShape shape;
@@ -52,7 +52,7 @@ Row measure(const QString& family, char32_t character, const char* group) {
     }
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {QString::fromUcs4(&character, 1), group, nullptr, std::move(shape), ms};
+    return {utf8OfCharacter(character), group, nullptr, std::move(shape), ms};
 }
 
 std::string dropped(const GlyphShape& s) {
@@ -72,13 +72,12 @@ std::string dropped(const GlyphShape& s) {
 void printRow(const Row& row) {
     const GlyphShape& s = row.shape;
     if (!s.made) {
-        std::printf("  %-3s %-14s %s\n", row.character.toUtf8().constData(), row.group,
-                    s.refusal.c_str());
+        std::printf("  %-3s %-14s %s\n", row.character.c_str(), row.group, s.refusal.c_str());
         return;
     }
     std::printf("  %-3s %-14s %.4f  %2d points %2zu contours  %6.2f ms  %s\n",
-                row.character.toUtf8().constData(), row.group, s.intersectionOverUnion,
-                s.shape.pointCount(), s.shape.figures.size(), row.milliseconds, dropped(s).c_str());
+                row.character.c_str(), row.group, s.intersectionOverUnion, s.shape.pointCount(),
+                s.shape.figures.size(), row.milliseconds, dropped(s).c_str());
 }
 
 int report() {
@@ -90,7 +89,7 @@ int report() {
         }
         std::printf("%s\n", family);
         for (const Group& group : groups) {
-            std::u32string text = QString::fromUtf8(group.utf8).toStdU32String();
+            std::u32string text = charactersOfUtf8(group.utf8);
             double least = 1, sum = 0;
             int made = 0;
             for (char32_t c : text) {
@@ -134,8 +133,6 @@ int report() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+int main() {
     return report();
 }

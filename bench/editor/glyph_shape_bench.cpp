@@ -1,15 +1,13 @@
 // Making a shape from an installed font's glyph, which the window
 // "フォントから作成" does at every character typed and every font chosen:
 // target well under 50 ms a shape. Measured against the baseline of this
-// run: taking the glyph's outline from the font alone (Qt's QRawFont), for
-// "B" of DejaVu Sans. The glyphs: round letters with windows, the many
+// run: taking the glyph's outline from the font alone (GetGlyphOutlineW),
+// for "B" of DejaVu Sans. The glyphs: round letters with windows, the many
 // curves of "@", a kana, a kanji whose window holds figures (opened by a
 // slit) and one with more pieces than a shape holds.
 #include "bench/baseline.h"
 #include "editor/font/font_glyph.h"
 #include "editor/outline/glyph_shape.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -17,19 +15,7 @@
 
 namespace {
 
-QGuiApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_glyph_shapes";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    return *instance;
-}
-
 FontGlyph glyphOf(const char* family, char32_t character) {
-    application();
     FontGlyph glyph = fontGlyph(family, character);
     if (glyph.status != FontGlyph::Found) {
         std::abort(); // the install step brings both fonts
@@ -44,7 +30,6 @@ void takeOutlineOfB() {
 bench::Baseline baseline(takeOutlineOfB);
 
 void BM_BaselineTakeGlyphOutline(benchmark::State& state) {
-    application();
     for (auto _ : state) {
         takeOutlineOfB();
     }
@@ -53,7 +38,6 @@ BENCHMARK(BM_BaselineTakeGlyphOutline)->Unit(benchmark::kMicrosecond);
 
 // The whole of it: the outline from the font, then the shape.
 void shapeFromFont(benchmark::State& state, const char* family, char32_t character) {
-    application();
     baseline.microseconds();
     bench::Clock::time_point start = bench::Clock::now();
     for (auto _ : state) {

@@ -17,6 +17,7 @@ glyphix=$build/programs/glyphix/glyphix
 hack=$build/programs/glyphix-hack/glyphix-hack
 test_window=$build/tests/e2e/x_test_window/x-test-window
 source "$(dirname "$0")/../../tests/e2e/x_session.sh"
+source "$(dirname "$0")/process_cpu.sh"
 begin_x_session 1920x1080x24
 export XDG_RUNTIME_DIR="$work"
 nine=$'[GLYPHIX]\r\nSCREEN_L=0\r\nSCREEN_T=0\r\nSCREEN_W=1920\r\nSCREEN_H=1080\r\nOPTIONN=9\r\n'
@@ -25,7 +26,6 @@ for slot in 1 2 3 4 5 6 7 8 9; do
 done
 frame_ms=55
 
-cpu_ns() { awk '{ns += $1} END {printf "%d", ns}' /proc/"$1"/task/*/schedstat; }
 # CPU time per frame of process $1 over $seconds, in microseconds.
 per_frame() {
     local before after

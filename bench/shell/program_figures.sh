@@ -11,6 +11,7 @@ set -euo pipefail
 build=${1:-build/default}
 glyphix=$build/programs/glyphix/glyphix
 source "$(dirname "$0")/../../tests/e2e/x_session.sh"
+source "$(dirname "$0")/process_cpu.sh"
 begin_x_session
 xsetroot -solid '#808080'
 export XDG_RUNTIME_DIR="$work"
@@ -19,19 +20,9 @@ XDG_CONFIG_HOME="$work/config" "$build/bench/shell/bench_present" 2>/dev/null | 
 
 start_viewer "$glyphix" ""
 sleep 1
-# The run time of every thread, added up in the shell's 64-bit arithmetic
-# (awk's integer output ends at 2^31 ns, 2.1 s); a thread that ends meanwhile
-# is left out.
-cpu_ns() {
-    local total=0 stat ns _
-    for stat in /proc/"$viewer"/task/*/schedstat; do
-        { read -r ns _ <"$stat"; } 2>/dev/null && total=$((total + ns))
-    done
-    echo "$total"
-}
 measure() {
     local before after
-    before=$(cpu_ns); sleep 10; after=$(cpu_ns)
+    before=$(cpu_ns "$viewer"); sleep 10; after=$(cpu_ns "$viewer")
     awk -v ns=$((after - before)) -v what="$1" \
         'BEGIN {printf "%s: %.3f %% of a core\n", what, ns / 1e8}'
 }

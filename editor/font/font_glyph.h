@@ -1,14 +1,16 @@
-// Glyph outlines from the installed fonts, through Qt's font machinery
-// (QRawFont): the one place where the shapes from fonts meet Qt. Exactly the
-// chosen font is used, without the fallback to other fonts that text
-// drawing would make, so a character the font lacks is reported as such.
-// Needs a QGuiApplication.
+// Glyph outlines from the installed fonts, through GDI as on Windows: the
+// font list of EnumFontFamiliesExA and a glyph's outline of
+// GetGlyphOutlineW, in the font's own units (a font made one pixel a unit),
+// unhinted. Exactly the chosen font is used, without the fallback to other
+// fonts that text drawing would make, so a character the font lacks is
+// reported as such. Families are named in the program's text (UTF-8 here,
+// code page 932 on Windows), as the font calls name them.
 #pragma once
 
 #include "editor/outline/outline.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 struct FontGlyph {
     enum Status {
@@ -21,18 +23,18 @@ struct FontGlyph {
     GlyphOutline outline;
 };
 
-FontGlyph fontGlyph(const QString& family, char32_t character);
+FontGlyph fontGlyph(const std::string& family, char32_t character);
 
-class QPainterPath;
-// A glyph's path (Qt's, y downwards) as an outline; a path whose contours
-// cross or touch is first united as the nonzero rule fills it.
-GlyphOutline outlineOfGlyphPath(const QPainterPath& path);
+// A glyph's outline whose contours cross or touch, united as the nonzero
+// rule fills it (its curves flattened within half a unit of the font); any
+// other outline as it is.
+GlyphOutline unitedWhereCrossing(GlyphOutline outline);
 
-// The installed families whose glyphs have outlines.
-QStringList outlineFamilies();
-bool outlineFamilyInstalled(const QString& family);
+// The installed families whose glyphs have outlines, as the system lists
+// them (each once), read at the first call.
+const std::vector<std::string>& outlineFamilies();
+bool outlineFamilyInstalled(const std::string& family);
 
 // The family offered first: `preferred` when it is installed, otherwise the
-// first installed family with Japanese characters, otherwise the system's
-// own.
-QString defaultGlyphFamily(const QString& preferred);
+// first installed family with Japanese characters, otherwise the first one.
+std::string defaultGlyphFamily(const std::string& preferred);

@@ -35,7 +35,7 @@ void RecordBook::load(const ReadProgress& progress) {
 }
 
 std::string RecordBook::startNotice() const {
-    return ::startNotice(read_, recordFilePath());
+    return ::startNotice(read_, recordFilePathText());
 }
 
 const EditShape& RecordBook::shape() const {

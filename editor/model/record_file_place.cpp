@@ -1,5 +1,6 @@
 #include "editor/model/record_file_place.h"
 
+#include "platform/text/cp932.h"
 #include "viewer/settings/settings.h"
 
 #include <cerrno>
@@ -18,6 +19,14 @@ std::string recordFilePath() {
     profile::ProfilePath path;
     return profile::resolveProfilePath(iniFileName, path) ? std::string(path.text)
                                                           : std::string(iniFileName);
+#endif
+}
+
+std::string recordFilePathText() {
+#ifdef _WIN32
+    return cp932ToUtf8(recordFilePath());
+#else
+    return recordFilePath();
 #endif
 }
 

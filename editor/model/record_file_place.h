@@ -23,6 +23,9 @@ inline bool accessReadsFile(FileAccess access) {
 // The path of the file that "glyphix.ini" names, or the bare name when
 // there is none to be found.
 std::string recordFilePath();
+// The same path as UTF-8, for the texts that name it (on Windows the path is
+// the system's code page 932 bytes).
+std::string recordFilePathText();
 
 // What the file system says of the file now.
 FileAccess recordFileAccess();

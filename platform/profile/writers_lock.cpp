@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/file.h>
 #include <time.h>
@@ -25,13 +26,32 @@ void pause(std::chrono::microseconds length) {
 
 enum class Locking { Held, Busy, Refused };
 
-// Tries the exclusive lock until it is had or kWritersLockWait has passed,
-// pausing between tries from 1 ms up to 50 ms. Busy: another holder kept it;
+// The lock (its folder's or its file's path) whose holder kept it for a whole
+// wait, until this process has it again; empty for none.
+std::mutex stuckMutex;
+std::string stuckLock;
+
+std::chrono::milliseconds waitFor(const std::string& lockPath) {
+    std::lock_guard<std::mutex> guard(stuckMutex);
+    return lockPath == stuckLock ? kStuckLockWait : kWritersLockWait;
+}
+
+void noteOutcome(const std::string& lockPath, Locking result) {
+    std::lock_guard<std::mutex> guard(stuckMutex);
+    if (result == Locking::Busy) {
+        stuckLock = lockPath;
+    } else if (result == Locking::Held && lockPath == stuckLock) {
+        stuckLock.clear();
+    }
+}
+
+// Tries the exclusive lock until it is had or `wait` has passed, pausing
+// between tries from 1 ms up to 50 ms. Busy: another holder kept it;
 // Refused: the file system refuses the lock (errno tells).
-Locking lockWithinWait(int fd) {
+Locking lockWithinWait(int fd, std::chrono::milliseconds wait) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + kWritersLockWait;
-    std::chrono::microseconds wait{1000};
+    const Clock::time_point deadline = Clock::now() + wait;
+    std::chrono::microseconds pauseLength{1000};
     for (;;) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0)
             return Locking::Held;
@@ -42,10 +62,20 @@ Locking lockWithinWait(int fd) {
         Clock::time_point now = Clock::now();
         if (now >= deadline)
             return Locking::Busy;
-        pause(
-            std::min(wait, std::chrono::duration_cast<std::chrono::microseconds>(deadline - now)));
-        wait = std::min(wait * 2, std::chrono::microseconds{50000});
+        pause(std::min(pauseLength,
+                       std::chrono::duration_cast<std::chrono::microseconds>(deadline - now)));
+        pauseLength = std::min(pauseLength * 2, std::chrono::microseconds{50000});
     }
+}
+
+// The lock of `lockPath` through its open descriptor, waited for as long as
+// that lock's holder deserves.
+Locking lockOf(int fd, const std::string& lockPath) {
+    const Locking result = lockWithinWait(fd, waitFor(lockPath));
+    const int reason = errno;
+    noteOutcome(lockPath, result);
+    errno = reason;
+    return result;
 }
 
 int openLockFile(const std::string& lockPath) {
@@ -58,13 +88,15 @@ int openLockFile(const std::string& lockPath) {
 } // namespace
 
 ProfileLock::ProfileLock(const char* path) : fd_(-1) {
-    int fd = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    Locking result = fd >= 0 ? lockWithinWait(fd) : Locking::Refused;
+    const std::string folder = folderOf(path);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Locking result = fd >= 0 ? lockOf(fd, folder) : Locking::Refused;
     if (result == Locking::Refused) {
         if (fd >= 0)
             close(fd);
-        fd = openLockFile(std::string(path) + ".lock");
-        result = fd >= 0 ? lockWithinWait(fd) : Locking::Refused;
+        const std::string lockPath = std::string(path) + ".lock";
+        fd = openLockFile(lockPath);
+        result = fd >= 0 ? lockOf(fd, lockPath) : Locking::Refused;
     }
     if (result == Locking::Held) {
         fd_ = fd;

@@ -6,6 +6,7 @@
 #include "platform/user/dialog_system.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -111,14 +112,19 @@ class ControlComboBox : public QComboBox {
         for (const std::string& item : record.items) {
             items.append(QString::fromStdString(item));
         }
-        if (items != shownItems_) {
-            clear();
-            addItems(items);
-            shownItems_ = items;
-            // Names wider than the field are shown whole in the dropped list.
+        if (items != shownItems_ || record.droppedWidth != droppedWidth_) {
+            if (items != shownItems_) {
+                clear();
+                addItems(items);
+                shownItems_ = items;
+            }
+            droppedWidth_ = record.droppedWidth;
+            // Names wider than the field are shown whole in the dropped list,
+            // which is at least as wide as the program asked.
             int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            int asked = toLogical(droppedWidth_, devicePixelRatioF());
             view()->setMinimumWidth(
-                std::max(width(), view()->sizeHintForColumn(0) + scrollBar + 8));
+                std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
         }
         setCurrentIndex(record.selection);
         if (record.dropped != recordDropped_) {
@@ -156,6 +162,7 @@ class ControlComboBox : public QComboBox {
     bool open_ = false;
     bool recordDropped_ = false;
     QStringList shownItems_;
+    int droppedWidth_ = 0;
 };
 
 // A scroll bar whose thumb goes only where the record puts it: every gesture
@@ -295,8 +302,8 @@ Qt::Alignment alignmentOf(const PresentedControl& record) {
     }
 }
 
-// The colours the program gave a text: its own, the background only with a
-// brush.
+// The colours the program gave a text: its own, and the background of its
+// brush; without one the face of the window around it.
 void colourText(QLabel* label, const PresentedControl& record) {
     QPalette palette = label->palette();
     if (record.coloured) {
@@ -306,7 +313,6 @@ void colourText(QLabel* label, const PresentedControl& record) {
         palette.setColor(QPalette::Window, colourOf(record.backgroundColour));
     }
     label->setPalette(palette);
-    label->setAutoFillBackground(record.hasBackground);
 }
 
 // The icon at the size of the control in device pixels, each picture pixel
@@ -399,7 +405,7 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
     return widget;
 }
 
-void syncControlWidget(QWidget* widget, const PresentedControl& record) {
+void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint origin, bool fills) {
     QRect place = coveringLogicalRect(record.rect, widget->devicePixelRatioF());
     QString text = QString::fromStdString(record.text);
     if (record.hasFont) {
@@ -410,6 +416,10 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record) {
         edit->sync(record);
     } else if (auto* combo = dynamic_cast<ControlComboBox*>(widget)) {
         combo->sync(record);
+        // Laid out in the height the program gave, of which the record's
+        // place is the field.
+        place.setHeight(
+            std::max(place.height(), toLogical(record.listHeight, widget->devicePixelRatioF())));
         place = comboGeometry(combo, place);
     } else if (auto* bar = dynamic_cast<ControlScrollBar*>(widget)) {
         bar->sync(record);
@@ -436,7 +446,10 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record) {
             colourText(label, record);
         }
     }
-    widget->setGeometry(place);
+    // Over the client area's own window a control paints its whole place, as
+    // nothing else would (on X11 each is a window of its own).
+    widget->setAutoFillBackground(fills);
+    widget->setGeometry(place.translated(-origin));
     widget->setEnabled(record.enabled);
     widget->setVisible(record.visible);
 }

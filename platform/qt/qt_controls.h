@@ -14,4 +14,8 @@
 QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget* parent);
 
 // Brings the widget to the record's state (place and size included).
-void syncControlWidget(QWidget* widget, const PresentedControl& record);
+// `origin`: where the widget's parent lies in the area the record's place
+// is given in; `fills`: whether the widget paints its whole place, or lets
+// its parent's face show behind it.
+void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint origin = {},
+                       bool fills = true);

@@ -92,10 +92,10 @@ void DialogWindow::syncControl(HWND control) {
 }
 
 // As a keyboard move of the focus, so that the style draws its mark: the
-// dialog shows where the focus is whichever way it came there.
-// As in Windows, the focus given to a dialog (or one of its controls) whose
-// window is not the active one activates it: so the keyboard comes back to
-// a dialog when a dialog opened from its loop ends.
+// dialog shows where the focus is whichever way it came there. As in
+// Windows, the focus given to a dialog (or one of its controls) whose window
+// is not the active one activates it: so the keyboard comes back to a dialog
+// when a dialog opened from its loop ends.
 void DialogWindow::showFocus(HWND window) {
     QWidget* widget = window == dialog_ ? this : widgetOf(window);
     if (widget == nullptr) {

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -74,11 +75,28 @@ QMessageBox::StandardButtons boxButtons(UINT type) {
     switch (type & 0x0F) {
     case MB_OKCANCEL:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case MB_YESNOCANCEL:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MB_YESNO:
         return QMessageBox::Yes | QMessageBox::No;
     default:
         return QMessageBox::Ok;
     }
+}
+
+// The button that Return presses at the start: the first of the box's
+// buttons, or the second or third one asked for.
+QMessageBox::StandardButton defaultButton(UINT type) {
+    static const QMessageBox::StandardButton buttons[][3] = {
+        {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Cancel},
+        {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+        {QMessageBox::Yes, QMessageBox::No, QMessageBox::No},
+    };
+    UINT kind = type & 0x0F;
+    int place = (type & MB_DEFBUTTON3) ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
+    return kind < std::size(buttons) ? buttons[kind][place] : QMessageBox::Ok;
 }
 
 // The answer of the button pressed; a box without Cancel closed otherwise
@@ -97,7 +115,7 @@ int boxAnswer(QMessageBox::StandardButton button, UINT type) {
 }
 
 // Modal to the owner's window only, so that every other window goes on;
-// "はい" and "いいえ" as on a Japanese Windows.
+// "はい", "いいえ" and "キャンセル" as on a Japanese Windows.
 void openMessageBox(int serial, HWND owner, const char* text, const char* caption, UINT type) {
     QWidget* parent = dialogOf(owner);
     if (parent == nullptr) {
@@ -113,8 +131,11 @@ void openMessageBox(int serial, HWND owner, const char* text, const char* captio
     if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
         yes->setText(QString::fromUtf8("はい"));
         box->button(QMessageBox::No)->setText(QString::fromUtf8("いいえ"));
-        box->setDefaultButton((type & MB_DEFBUTTON2) ? QMessageBox::No : QMessageBox::Yes);
     }
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
+        cancel->setText(QString::fromUtf8("キャンセル"));
+    }
+    box->setDefaultButton(defaultButton(type));
     if (parent == nullptr) {
         // Without an owner a window of its own, as the dialogs.
         box->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

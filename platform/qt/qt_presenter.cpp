@@ -229,6 +229,16 @@ void childDestroyed(HWND child) {
     }
 }
 
+void showCursor(HWND handle, HCURSOR cursor) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        window->clientView()->showCursor(cursor);
+    } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
+        if (ClientView* view = parent->childView(handle)) {
+            view->showCursor(cursor);
+        }
+    }
+}
+
 // The colours of Qt's style as the system's, so that what a program paints
 // in them matches the widgets that show its controls.
 void learnSystemColours() {
@@ -314,6 +324,7 @@ void installQtPresenter() {
     hooks.childCreated = childCreated;
     hooks.childChanged = childChanged;
     hooks.childDestroyed = childDestroyed;
+    hooks.showCursor = showCursor;
     userSetPresenter(&hooks);
     installQtDialogPresenter();
     installQtTextBackend();

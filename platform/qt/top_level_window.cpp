@@ -32,10 +32,32 @@
 
 namespace {
 
+// The system's cursors as the window system's own shapes.
+Qt::CursorShape systemCursorShape(HCURSOR cursor) {
+    struct Shape {
+        LPCSTR name;
+        Qt::CursorShape shape;
+    };
+    static const Shape shapes[] = {
+        {IDC_IBEAM, Qt::IBeamCursor},       {IDC_WAIT, Qt::WaitCursor},
+        {IDC_CROSS, Qt::CrossCursor},       {IDC_SIZEALL, Qt::SizeAllCursor},
+        {IDC_HAND, Qt::PointingHandCursor},
+    };
+    for (const Shape& known : shapes) {
+        if (cursor == LoadCursorA(nullptr, known.name)) {
+            return known.shape;
+        }
+    }
+    return Qt::ArrowCursor;
+}
+
 QCursor cursorOf(HCURSOR cursor) {
+    if (cursor == nullptr) {
+        return QCursor(Qt::BlankCursor);
+    }
     const PictureResource* picture = userCursorPicture(cursor);
     if (picture == nullptr) {
-        return QCursor(Qt::ArrowCursor);
+        return QCursor(systemCursorShape(cursor));
     }
     return QCursor(QPixmap::fromImage(pictureImage(*picture)), picture->hotX, picture->hotY);
 }
@@ -87,7 +109,8 @@ TopLevelWindow::TopLevelWindow(HWND window, const PresentedWindow& record, TopLe
     layout->setSpacing(0);
     layout->addWidget(clientView_);
     setWindowTitle(QString::fromStdString(record.caption));
-    clientView_->setCursor(cursorOf(record.cursor));
+    clientView_->showCursor(record.cursor != nullptr ? record.cursor
+                                                     : LoadCursorA(nullptr, IDC_ARROW));
     if (record.icon != nullptr) {
         setWindowIcon(iconOf(record.icon));
     }
@@ -124,16 +147,25 @@ void TopLevelWindow::addChild(HWND child) {
     if (childWidget(child) != nullptr || !presentedControl(child, &record)) {
         return;
     }
-    QWidget* widget = record.kind == PresentedControlKind::Surface
-                          ? new ClientView(child, window_, clientView_)
-                          : makeControlWidget(child, record, clientView_);
+    bool surface = record.kind == PresentedControlKind::Surface;
+    bool box = record.kind == PresentedControlKind::GroupBox;
+    QWidget* host = surface || box
+                        ? clientView_
+                        : hostFor(nullptr, coveringLogicalRect(record.rect, ratioOf(this)));
+    QWidget* widget = surface ? new ClientView(child, window_, clientView_)
+                              : makeControlWidget(child, record, host);
     if (widget == nullptr) {
         return;
     }
-    if (x11Connection() != nullptr) {
+    if (x11Connection() != nullptr && host == clientView_) {
         // Over the client area's own window, whose pixels would otherwise
         // cover a widget drawn into it.
         widget->setAttribute(Qt::WA_NativeWindow);
+    }
+    if (box) {
+        // The controls it holds take their clicks; a click on its face goes
+        // on to the client area, as on Windows.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     }
     children_.emplace_back(child, widget);
     if (auto* view = dynamic_cast<ClientView*>(widget)) {
@@ -144,6 +176,45 @@ void TopLevelWindow::addChild(HWND child) {
     syncChild(child);
     widget->lower();
     lowerGroupBoxes();
+}
+
+QWidget* TopLevelWindow::hostFor(QWidget* widget, const QRect& place) const {
+    if (dynamic_cast<ClientView*>(widget) != nullptr ||
+        qobject_cast<QGroupBox*>(widget) != nullptr) {
+        return clientView_;
+    }
+    QWidget* host = clientView_;
+    for (const auto& [handle, other] : children_) {
+        auto* box = qobject_cast<QGroupBox*>(other);
+        if (box != nullptr && box->geometry().contains(place) &&
+            (host == clientView_ || host->geometry().contains(box->geometry()))) {
+            host = box;
+        }
+    }
+    return host;
+}
+
+void TopLevelWindow::moveToHost(QWidget* widget, QWidget* host) {
+    if (widget->parentWidget() == host) {
+        return;
+    }
+    widget->setParent(host);
+    if (x11Connection() != nullptr && host == clientView_) {
+        widget->setAttribute(Qt::WA_NativeWindow);
+    }
+    restack(host);
+}
+
+// As in Windows, the first made is on top.
+void TopLevelWindow::restack(QWidget* host) {
+    for (auto at = children_.rbegin(); at != children_.rend(); ++at) {
+        if (at->second->parentWidget() == host) {
+            at->second->raise();
+        }
+    }
+    if (host == clientView_) {
+        lowerGroupBoxes();
+    }
 }
 
 void TopLevelWindow::lowerGroupBoxes() {
@@ -166,7 +237,19 @@ void TopLevelWindow::syncChild(HWND child) {
         view->setVisible(record.visible);
         return;
     }
-    syncControlWidget(widget, record);
+    QWidget* host = hostFor(widget, coveringLogicalRect(record.rect, ratioOf(this)));
+    moveToHost(widget, host);
+    syncControlWidget(widget, record, host == clientView_ ? QPoint() : host->pos(),
+                      host == clientView_);
+    if (qobject_cast<QGroupBox*>(widget) != nullptr) {
+        // The controls in its face follow it, in or out.
+        for (const auto& [handle, other] : children_) {
+            if (qobject_cast<QGroupBox*>(other) == nullptr &&
+                dynamic_cast<ClientView*>(other) == nullptr) {
+                syncChild(handle);
+            }
+        }
+    }
 }
 
 void TopLevelWindow::removeChild(HWND child) {
@@ -175,6 +258,13 @@ void TopLevelWindow::removeChild(HWND child) {
             QWidget* widget = at->second;
             children_.erase(at);
             widget->hide();
+            // The controls in a group box's face go back to the client area
+            // before the box goes.
+            for (const auto& [handle, other] : children_) {
+                if (other->parentWidget() == widget) {
+                    syncChild(handle);
+                }
+            }
             widget->deleteLater();
             return;
         }
@@ -527,6 +617,15 @@ void ClientView::resizeEvent(QResizeEvent* event) {
     if (auto* top = dynamic_cast<TopLevelWindow*>(parentWidget())) {
         top->reportPlacement();
     }
+}
+
+void ClientView::showCursor(HCURSOR cursor) {
+    if (cursorShown_ && cursor == cursor_) {
+        return; // the same picture again, as at every move over the window
+    }
+    cursorShown_ = true;
+    cursor_ = cursor;
+    setCursor(cursorOf(cursor));
 }
 
 void ClientView::reportMouse(UINT message, const QMouseEvent* event, bool leftButton) {

@@ -60,6 +60,14 @@ class TopLevelWindow : public QWidget {
     // Group boxes lie under every other control, as their face is empty on
     // Windows.
     void lowerGroupBoxes();
+    // The widget that holds a control at `place` (client coordinates): the
+    // innermost group box that it lies in, so that the box's face shows
+    // behind it as it shows behind a Windows control, or the client area.
+    QWidget* hostFor(QWidget* widget, const QRect& place) const;
+    // A control moved into or out of a group box's face, stacked as it was
+    // made among the widgets there.
+    void moveToHost(QWidget* widget, QWidget* host);
+    void restack(QWidget* host);
     bool filterChildEvent(HWND child, QWidget* widget, QEvent* event);
 
     // Where the frame lies around the client area, once the window
@@ -101,6 +109,9 @@ class ClientView : public QWidget {
     void openDirectPixels();
     // The buffer's rectangle `area` (device pixels) has new pixels to show.
     void showPixels(const RECT& area);
+    // The cursor over it: a system cursor as Qt's own shape, a program's
+    // picture, none for nullptr.
+    void showCursor(HCURSOR cursor);
 
     QPaintEngine* paintEngine() const override;
 
@@ -123,4 +134,6 @@ class ClientView : public QWidget {
     HWND window_;
     HWND topLevel_;
     X11Pixels direct_;
+    bool cursorShown_ = false;
+    HCURSOR cursor_ = nullptr;
 };

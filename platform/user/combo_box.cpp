@@ -1,5 +1,7 @@
 // The COMBOBOX class as the dialogs use it: a drop-down list
-// (CBS_DROPDOWNLIST) without an edit field. The program fills it and sets its
+// (CBS_DROPDOWNLIST) without an edit field. As in Windows, the box itself is
+// its selection field, as high as its font asks; the height the program
+// gives it is that of the box with its list dropped. The program fills it and sets its
 // selection without being told; what the user does tells the parent, as in
 // Windows: CBN_SETFOCUS and CBN_KILLFOCUS, CBN_DROPDOWN when the list opens,
 // CBN_SELCHANGE when the user changes the selection, CBN_SELENDOK or
@@ -47,6 +49,30 @@ LRESULT addString(HWND handle, UserControl& combo, const char* text) {
     }
     presentControlChange(handle);
     return index;
+}
+
+// An entry (the font's height and 2 pixels) in 3 pixels of frame above and
+// below; the system font's without one.
+int fieldHeight(const UserControl& combo) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous =
+        SelectObject(dc, combo.font != nullptr ? combo.font : GetStockObject(SYSTEM_FONT));
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return metrics.tmHeight + 2 + 6;
+}
+
+// The box brought to its field's height, the list keeping its own.
+void fitToField(HWND handle, const UserControl& combo) {
+    const RECT& box = findWindow(handle)->windowRect;
+    MoveWindow(handle, box.left, box.top, box.right - box.left, combo.listHeight, TRUE);
+}
+
+int droppedWidth(HWND handle, const UserControl& combo) {
+    const RECT& box = findWindow(handle)->windowRect;
+    return std::max<int>(combo.droppedWidth, box.right - box.left);
 }
 
 // As in Windows: an index without an entry clears the selection.
@@ -206,6 +232,44 @@ LRESULT CALLBACK comboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcA(handle, message, wParam, lParam);
     }
     switch (message) {
+    case WM_CREATE:
+        combo->listHeight =
+            lParam != 0 ? reinterpret_cast<const CREATESTRUCTA*>(lParam)->cy : combo->listHeight;
+        fitToField(handle, *combo);
+        return 0;
+    case WM_WINDOWPOSCHANGING:
+        if (lParam != 0) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            if (!(position->flags & SWP_NOSIZE)) {
+                combo->listHeight = position->cy;
+                position->cy = fieldHeight(*combo);
+            }
+        }
+        return 0;
+    case WM_SETFONT:
+        defaultControlProc(handle, message, wParam, lParam);
+        if ((combo = comboOf(handle)) != nullptr) {
+            fitToField(handle, *combo);
+        }
+        return 0;
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH: {
+        // As in Windows: a drop-down list's text is its chosen entry's.
+        std::string chosen = combo->selection >= 0
+                                 ? combo->items[static_cast<size_t>(combo->selection)]
+                                 : std::string();
+        if (message == WM_GETTEXTLENGTH) {
+            return static_cast<LRESULT>(chosen.size());
+        }
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (buffer == nullptr || wParam == 0) {
+            return 0;
+        }
+        size_t copied = std::min(chosen.size(), static_cast<size_t>(wParam) - 1);
+        std::memcpy(buffer, chosen.data(), copied);
+        buffer[copied] = '\0';
+        return static_cast<LRESULT>(copied);
+    }
     case CB_RESETCONTENT:
         combo->items.clear();
         combo->selection = -1;
@@ -232,6 +296,24 @@ LRESULT CALLBACK comboBoxProc(HWND handle, UINT message, WPARAM wParam, LPARAM l
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return combo->dropped ? TRUE : FALSE;
+    case CB_SETDROPPEDWIDTH:
+        if (static_cast<int>(wParam) < 0) {
+            return CB_ERR;
+        }
+        combo->droppedWidth = static_cast<int>(wParam);
+        presentControlChange(handle);
+        return droppedWidth(handle, *combo);
+    case CB_GETDROPPEDWIDTH:
+        return droppedWidth(handle, *combo);
+    case CB_GETDROPPEDCONTROLRECT: {
+        // The box with its list dropped, on the screen.
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        if (rect == nullptr || !GetWindowRect(handle, rect)) {
+            return CB_ERR;
+        }
+        rect->bottom = rect->top + combo->listHeight;
+        return CB_OKAY;
+    }
     case WM_GETDLGCODE:
         // An open list keeps Enter, Esc and Tab for itself.
         return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo->dropped ? DLGC_WANTALLKEYS : 0);

@@ -34,6 +34,8 @@ struct UserControl {
     int selection;
     bool dropped;
     bool choiceMade;
+    int droppedWidth; // CB_SETDROPPEDWIDTH's, 0 before
+    int listHeight;   // the height the program gave: the dropped list's
     // Scroll bars: the range and the thumb's position.
     int minimum;
     int maximum;

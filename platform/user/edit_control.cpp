@@ -181,6 +181,11 @@ LRESULT CALLBACK editProc(HWND handle, UINT message, WPARAM wParam, LPARAM lPara
         startControl(handle, ControlKind::Edit).limit = defaultLimit;
         UserWindow* record = findWindow(handle);
         record->caption = userInterfaceText(record->caption);
+        // As in Windows: a field's border is the sunken edge of the client.
+        if (record->style & WS_BORDER) {
+            record->style &= ~static_cast<DWORD>(WS_BORDER);
+            record->exStyle |= WS_EX_CLIENTEDGE;
+        }
         return TRUE;
     }
     UserControl* edit = editOf(handle);

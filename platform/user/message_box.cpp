@@ -7,6 +7,7 @@
 #include "platform/user/modal_loop.h"
 #include "platform/user/ui_text.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -26,10 +27,13 @@ int lastSerial = 0;
 
 // The default button of the box's buttons.
 int defaultAnswer(UINT type) {
-    if ((type & 0x0F) == MB_YESNO) {
-        return (type & MB_DEFBUTTON2) ? IDNO : IDYES;
-    }
-    return IDOK;
+    static const int buttons[][3] = {
+        {IDOK, IDOK, IDOK},      {IDOK, IDCANCEL, IDCANCEL}, {IDOK, IDOK, IDOK},
+        {IDYES, IDNO, IDCANCEL}, {IDYES, IDNO, IDNO},
+    };
+    UINT kind = type & 0x0F;
+    int place = (type & MB_DEFBUTTON3) ? 2 : (type & MB_DEFBUTTON2) ? 1 : 0;
+    return kind < std::size(buttons) ? buttons[kind][place] : IDOK;
 }
 
 int runPresented(const UserDialogPresenter& presenter, HWND owner, const std::string& text,

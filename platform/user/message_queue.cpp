@@ -3,6 +3,7 @@
 // growing without bound. The user's input carries the keys and buttons held
 // when it happened, which become the thread's key state once it is taken.
 #include "platform/user/message_queue.h"
+#include "platform/user/mouse_tracking.h"
 #include "platform/user/window_store.h"
 
 namespace {
@@ -90,10 +91,14 @@ bool takePostedMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bo
         }
         *msg = posted.msg;
         if (remove) {
-            if (posted.input) {
+            bool input = posted.input;
+            if (input) {
                 setInputState(posted.state);
             }
             removeAt(i);
+            if (input) {
+                mouseMessageTaken(*msg);
+            }
         }
         return true;
     }

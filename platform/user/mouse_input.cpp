@@ -1,8 +1,9 @@
 // The mouse: its messages as the window system reports it, the capture
-// (SetCapture, ReleaseCapture, GetCapture) and the leave notice
-// (TrackMouseEvent).
+// (SetCapture, ReleaseCapture, GetCapture), the leave notice
+// (TrackMouseEvent) and the cursor (WM_SETCURSOR, SetCursor).
 #include "platform/user/message_queue.h"
 #include "platform/user/mouse_tracking.h"
+#include "platform/user/presenter.h"
 #include "platform/user/window_state.h"
 #include "platform/user/window_store.h"
 #include "platform/user/window_system.h"
@@ -10,6 +11,9 @@
 namespace {
 
 HWND capture = nullptr;
+// The window of the last mouse message taken, and the cursor shown.
+HWND mouseWindow = nullptr;
+HCURSOR shownCursor = nullptr;
 
 constexpr int maxLeaveTracks = 8;
 HWND leaveTracked[maxLeaveTracks];
@@ -52,7 +56,57 @@ void forgetMouseOf(HWND window) {
     if (capture == window) {
         capture = nullptr;
     }
+    if (mouseWindow == window) {
+        mouseWindow = nullptr;
+    }
     stopTracking(window);
+}
+
+void mouseMessageTaken(const MSG& msg) {
+    bool mouse = msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN ||
+                 msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN ||
+                 msg.message == WM_RBUTTONUP;
+    if (!mouse || findWindow(msg.hwnd) == nullptr) {
+        return;
+    }
+    mouseWindow = msg.hwnd;
+    if (liveCapture() == nullptr) {
+        SendMessageA(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),
+                     MAKELPARAM(HTCLIENT, msg.message));
+    }
+}
+
+LRESULT defaultSetCursor(HWND handle, LPARAM lParam) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr) {
+        return FALSE;
+    }
+    if (isChildWindow(*window) &&
+        SendMessageA(window->parent, WM_SETCURSOR, reinterpret_cast<WPARAM>(handle), lParam) != 0) {
+        return TRUE;
+    }
+    HCURSOR classCursor = userClasses[window->classIndex].cursor;
+    if (LOWORD(lParam) == HTCLIENT && classCursor != nullptr) {
+        SetCursor(classCursor);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR previous = shownCursor;
+    shownCursor = cursor;
+    HWND over = liveCapture() != nullptr ? capture : mouseWindow;
+    const UserPresenter* presenter = userPresenter();
+    if (over != nullptr && findWindow(over) != nullptr && presenter != nullptr &&
+        presenter->showCursor != nullptr) {
+        presenter->showCursor(over, cursor);
+    }
+    return previous;
+}
+
+HCURSOR GetCursor() {
+    return shownCursor;
 }
 
 void userSystemMouse(HWND window, UINT message, int x, int y, const InputState& state) {

@@ -111,6 +111,8 @@ bool presentedControl(HWND handle, PresentedControl* out) {
     }
     out->selection = control.selection;
     out->dropped = control.dropped;
+    out->droppedWidth = control.droppedWidth;
+    out->listHeight = control.listHeight;
     out->vertical = control.kind == ControlKind::ScrollBar && (record->style & SBS_VERT) != 0;
     out->minimum = control.minimum;
     out->maximum = control.maximum;

@@ -42,7 +42,9 @@ struct PresentedControl {
     std::vector<std::string> items; // a combo box's entries, UTF-8
     int selection;                  // -1 for none
     bool dropped;
-    bool vertical; // a scroll bar's direction
+    int droppedWidth; // device pixels, the least the dropped list takes
+    int listHeight;   // device pixels, the box with its list dropped
+    bool vertical;    // a scroll bar's direction
     int minimum;
     int maximum;
     int position;

@@ -58,6 +58,10 @@ struct UserPresenter {
     void (*childCreated)(HWND child);
     void (*childChanged)(HWND child);
     void (*childDestroyed)(HWND child);
+
+    // SetCursor: `cursor` (nullptr: none) shows over `window`, the window
+    // the mouse is over or the one that has the capture.
+    void (*showCursor)(HWND window, HCURSOR cursor);
 };
 
 // Installs `presenter` (copied), or none for nullptr.

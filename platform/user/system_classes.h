@@ -5,13 +5,15 @@
 
 #include "platform/win32.h"
 
-// As in Windows: the dialog class is known by the name of its atom.
+// As in Windows: the dialog class is known by the name of its atom, the
+// controls' classes by their names as GetClassNameA gives them (any case
+// finds them).
 inline constexpr char dialogClassName[] = "#32770";
-inline constexpr char buttonClassName[] = "BUTTON";
-inline constexpr char staticClassName[] = "STATIC";
-inline constexpr char comboBoxClassName[] = "COMBOBOX";
-inline constexpr char scrollBarClassName[] = "SCROLLBAR";
-inline constexpr char editClassName[] = "EDIT";
+inline constexpr char buttonClassName[] = "Button";
+inline constexpr char staticClassName[] = "Static";
+inline constexpr char comboBoxClassName[] = "ComboBox";
+inline constexpr char scrollBarClassName[] = "ScrollBar";
+inline constexpr char editClassName[] = "Edit";
 
 void registerSystemClasses();
 

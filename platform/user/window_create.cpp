@@ -38,10 +38,14 @@ UserWindow* newRecord() {
 }
 
 // Windows gives every overlapped window (neither pop-up nor child) a caption
-// and border; a dialog's controls keep the style they were made with.
+// and border, and every top-level window WS_CLIPSIBLINGS; a dialog's
+// controls keep the style they were made with.
 DWORD effectiveStyle(DWORD style) {
     if ((style & static_cast<DWORD>(WS_POPUP | WS_CHILD)) == 0) {
         style |= WS_CAPTION;
+    }
+    if ((style & WS_CHILD) == 0) {
+        style |= WS_CLIPSIBLINGS;
     }
     return style & ~static_cast<DWORD>(WS_VISIBLE);
 }

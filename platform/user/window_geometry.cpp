@@ -26,6 +26,19 @@ POINT clientOriginOnScreen(const UserWindow& window) {
     return origin;
 }
 
+// Adds the client origin on the screen to the point (sign 1) or takes it
+// away (sign -1).
+BOOL shiftByClientOrigin(HWND handle, LPPOINT point, int sign) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || point == nullptr) {
+        return FALSE;
+    }
+    POINT origin = clientOriginOnScreen(*window);
+    point->x += sign * origin.x;
+    point->y += sign * origin.y;
+    return TRUE;
+}
+
 int clampInt(int value, int low, int high) {
     return std::min(std::max(value, low), high);
 }
@@ -205,25 +218,11 @@ BOOL GetClientRect(HWND handle, LPRECT rect) {
 }
 
 BOOL ClientToScreen(HWND handle, LPPOINT point) {
-    const UserWindow* window = findWindow(handle);
-    if (window == nullptr || point == nullptr) {
-        return FALSE;
-    }
-    POINT origin = clientOriginOnScreen(*window);
-    point->x += origin.x;
-    point->y += origin.y;
-    return TRUE;
+    return shiftByClientOrigin(handle, point, 1);
 }
 
 BOOL ScreenToClient(HWND handle, LPPOINT point) {
-    const UserWindow* window = findWindow(handle);
-    if (window == nullptr || point == nullptr) {
-        return FALSE;
-    }
-    POINT origin = clientOriginOnScreen(*window);
-    point->x -= origin.x;
-    point->y -= origin.y;
-    return TRUE;
+    return shiftByClientOrigin(handle, point, -1);
 }
 
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD) {

@@ -1,8 +1,10 @@
 // GetWindow and FindWindowA: windows found by their relations, class and
-// caption.
+// caption; GetClassNameA, GetWindowLongA and MapWindowPoints: what a window
+// is and where.
 #include "platform/user/window_store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -56,4 +58,58 @@ HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
         }
     }
     return nullptr;
+}
+
+int GetClassNameA(HWND handle, LPSTR name, int size) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr || name == nullptr || size <= 0) {
+        return 0;
+    }
+    const char* registered = userClasses[window->classIndex].name;
+    int length = std::min(static_cast<int>(std::strlen(registered)), size - 1);
+    std::memcpy(name, registered, static_cast<size_t>(length));
+    name[length] = '\0';
+    return length;
+}
+
+LONG GetWindowLongA(HWND handle, int index) {
+    const UserWindow* window = findWindow(handle);
+    if (window == nullptr) {
+        return 0;
+    }
+    switch (index) {
+    case GWL_STYLE: {
+        // The states the record keeps beside its style, as Windows keeps
+        // them in it.
+        DWORD style = window->style & ~static_cast<DWORD>(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
+        style |= (window->visible ? WS_VISIBLE : 0) | (window->minimized ? WS_MINIMIZE : 0) |
+                 (window->maximized ? WS_MAXIMIZE : 0);
+        return static_cast<LONG>(style);
+    }
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(window->exStyle);
+    case GWL_ID:
+        return isChildWindow(*window) ? window->id : 0;
+    default:
+        return 0;
+    }
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+    POINT origin{0, 0};
+    if (from != nullptr && !ClientToScreen(from, &origin)) {
+        return 0;
+    }
+    POINT target{0, 0};
+    if (to != nullptr && !ClientToScreen(to, &target)) {
+        return 0;
+    }
+    int dx = origin.x - target.x;
+    int dy = origin.y - target.y;
+    for (UINT i = 0; points != nullptr && i < count; ++i) {
+        points[i].x += dx;
+        points[i].y += dy;
+    }
+    return static_cast<int>(MAKELONG(static_cast<WORD>(static_cast<int16_t>(dx)),
+                                     static_cast<WORD>(static_cast<int16_t>(dy))));
 }

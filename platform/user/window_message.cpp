@@ -1,6 +1,7 @@
 // Delivering a message to a window's procedure, and the default handling of
 // the messages that the layer itself depends on.
 #include "platform/user/menu_tracking.h"
+#include "platform/user/mouse_tracking.h"
 #include "platform/user/presenter.h"
 #include "platform/user/window_geometry.h"
 #include "platform/user/window_text.h"
@@ -128,6 +129,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
             SendMessageA(handle, WM_SYSCOMMAND, SC_KEYMENU, ' ');
         }
         return 0;
+    case WM_SETCURSOR:
+        return defaultSetCursor(handle, lParam);
     case WM_SETTEXT:
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH:

@@ -1,4 +1,5 @@
-// SetWindowTextA, GetWindowTextA and the text messages behind them.
+// SetWindowTextA, GetWindowTextA, GetWindowTextLengthA and the text messages
+// behind them.
 #include "platform/user/window_text.h"
 #include "platform/user/dialog_presenter.h"
 #include "platform/user/window_store.h"
@@ -60,4 +61,10 @@ int GetWindowTextA(HWND window, LPSTR buffer, int capacity) {
     return static_cast<int>(SendMessageA(window, WM_GETTEXT,
                                          static_cast<WPARAM>(capacity > 0 ? capacity : 0),
                                          reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLengthA(HWND window) {
+    return findWindow(window) != nullptr
+               ? static_cast<int>(SendMessageA(window, WM_GETTEXTLENGTH, 0, 0))
+               : 0;
 }

@@ -5,6 +5,7 @@
 // as Windows starts a screensaver's preview: "/p HWND", the animation in a
 // child of that window, as large as it and ending with it.
 #include "platform/qt/qt_presenter.h"
+#include "platform/qt/window_system.h"
 #include "platform/qt/x11_host.h"
 #include "platform/win32.h"
 #include "programs/glyphix-hack/hack_arguments.h"
@@ -54,9 +55,12 @@ int main(int argc, char** argv) {
         std::fputs(hackUsage(), stdout);
         return 0;
     }
-    qInstallMessageHandler(quietMessages);
     // Qt's own X11 platform: the hack draws in X windows.
     qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!windowSystemReachable("glyphix-hack", argc, argv)) {
+        return 1;
+    }
+    qInstallMessageHandler(quietMessages);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphix-hack"));
     installQtPresenter();

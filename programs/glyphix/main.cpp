@@ -1,7 +1,8 @@
-// The program glyphix on Linux: Qt and its presenter under the user layer,
-// the viewer's resources registered as a resource compiler would link them,
-// then the viewer's own WinMain.
+// The program glyphix on Linux: once the window system answers, Qt and its
+// presenter under the user layer, the viewer's resources registered as a
+// resource compiler would link them, then the viewer's own WinMain.
 #include "platform/qt/qt_presenter.h"
+#include "platform/qt/window_system.h"
 #include "platform/win32.h"
 #include "viewer/resources/resources.h"
 
@@ -10,6 +11,9 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    if (!windowSystemReachable("glyphix", argc, argv)) {
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("glyphix"));
     QApplication::setDesktopFileName(QStringLiteral("glyphix"));

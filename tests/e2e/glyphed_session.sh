@@ -27,11 +27,16 @@ write_start_file() {
 # The characters get keys of their own before the editor starts: xdotool
 # would otherwise map each one to a spare key just before pressing it, and a
 # busy program can read the key before its new meaning.
+# A character that has a key already keeps it.
 glyph_keys() {
-    local spare keysym i=0
-    read -r -a spare <<<"$(xmodmap -pke | awk 'NF == 3 && $2 > 8 {printf "%s ", $2}')"
-    [ ${#spare[@]} -ge $# ] || fail "no spare keys for the text"
+    local spare keysym keys i=0 needed=()
+    keys=$(xmodmap -pke)
     for keysym in "$@"; do
+        grep -qw -- "$keysym" <<<"$keys" || needed+=("$keysym")
+    done
+    read -r -a spare <<<"$(awk 'NF == 3 && $2 > 8 {printf "%s ", $2}' <<<"$keys")"
+    [ ${#spare[@]} -ge ${#needed[@]} ] || fail "no spare keys for the text"
+    for keysym in "${needed[@]}"; do
         xmodmap -e "keycode ${spare[$i]} = $keysym"
         i=$((i + 1))
     done

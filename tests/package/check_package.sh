@@ -11,7 +11,8 @@
 #   - apt installs the package, and nothing else (its dependencies are the
 #     install step's, so that a shared machine is left as it was), then
 #     glyphix-render draws two ticks from /usr/bin, the same pictures as
-#     RENDER (the build's own program) where given;
+#     RENDER (the build's own program) where given, and the viewer, the
+#     editor and the hack without a display say so and end;
 #   - the removal leaves none of its files behind, also when a check fails.
 #
 # Runs apt-get as root, or through sudo for another user. Runs of this check
@@ -111,6 +112,14 @@ version=$(dpkg-query -W -f='${Version}' glyphix)
 [ "$(env -u DISPLAY /usr/bin/glyphed --version)" = "glyphed $version" ] || fail "glyphed --version"
 env -u DISPLAY /usr/libexec/xscreensaver/glyphix-hack --help | grep -q '^usage: glyphix-hack' ||
     fail "the installed glyphix-hack does not start"
+# Where no display answers, the viewer, the editor and the hack say so and end.
+for program in /usr/bin/glyphix /usr/bin/glyphed /usr/libexec/xscreensaver/glyphix-hack; do
+    status=0
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE "$program" 2>&1) ||
+        status=$?
+    [ $status -eq 1 ] && [ "$said" = "$(basename "$program"): cannot open the display: DISPLAY is not set" ] ||
+        fail "$program without a display ended with $status: $said"
+done
 for program in "${programs[@]}"; do
     [ "$(man -w "$program")" = "/usr/share/man/man1/$program.1.gz" ] || fail "man does not find $program"
 done

@@ -15,17 +15,11 @@
 # loaded.
 # Usage: glyphix_session.sh SESSION_DIR GLYPHIX.EXE CTL3D32.DLL
 set -euo pipefail
-session=$(cd "$1" && pwd)
 program=$2
 stand_in=$3
-run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
-work="$session/glyphix-session-$$"
-source "$(dirname "$0")/../e2e/x_session.sh"
-export DISPLAY=":$(cat "$session/display")"
-export GLYPHIX_WINE_DISPLAY="$DISPLAY"
-ini="$(cat "$session/appdata")/GLYPHIX/glyphix.ini"
-trap 'end_session; rm -rf "$work" "$ini"' EXIT
-mkdir -p "$work/program" "$work/current" "$(dirname "$ini")"
+source "$(dirname "$0")/program_session.sh"
+begin_program_session "$1" glyphix-session
+mkdir -p "$work/current"
 cp "$program" "$work/program/glyphix.exe"
 
 # The program's windows, menus included, are found by what the screen shows

@@ -11,18 +11,11 @@
 #        that window.
 # Usage: screensaver_session.sh SESSION_DIR GLYPHIX.SCR PREVIEW-HOST.EXE GLYPHIX-RENDER
 set -euo pipefail
-session=$(cd "$1" && pwd)
 saver=$2
 preview_host=$3
 render=$4
-run="$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh"
-work="$session/screensaver-session-$$"
-source "$(dirname "$0")/../e2e/x_session.sh"
-export DISPLAY=":$(cat "$session/display")"
-export GLYPHIX_WINE_DISPLAY="$DISPLAY"
-ini="$(cat "$session/appdata")/GLYPHIX/glyphix.ini"
-trap 'end_session; rm -rf "$work" "$ini"' EXIT
-mkdir -p "$work/program" "$(dirname "$ini")"
+source "$(dirname "$0")/program_session.sh"
+begin_program_session "$1" screensaver-session
 cp "$saver" "$work/program/glyphix.scr"
 cp "$preview_host" "$work/program/preview-host.exe"
 screen=$(xdpyinfo | awk '/dimensions:/{print $2}')

@@ -21,12 +21,11 @@
 #include "editor/model/record_name.h"
 #include "editor/outline/glyph_shape.h"
 #include "platform/profile/profile_file.h"
+#include "platform/text/utf8.h"
 #include "platform/win32.h"
 #include "viewer/resources/resources.h"
 #include "viewer/settings/settings.h"
 #include "viewer/shapes/shape_record.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <string>
@@ -44,8 +43,8 @@ int refuse(const std::string& message) {
 }
 
 struct Arguments {
-    QString family;
-    QString chars;
+    std::string family; // UTF-8, as the font calls name families here
+    std::string chars;
     std::string ini;
 };
 
@@ -57,9 +56,9 @@ bool readArguments(int argc, char** argv, Arguments& arguments, std::string& err
             return false;
         }
         if (option == "--family") {
-            arguments.family = QString::fromUtf8(argv[i + 1]);
+            arguments.family = argv[i + 1];
         } else if (option == "--chars") {
-            arguments.chars = QString::fromUtf8(argv[i + 1]);
+            arguments.chars = argv[i + 1];
         } else if (option == "--ini") {
             arguments.ini = argv[i + 1];
         } else {
@@ -67,16 +66,16 @@ bool readArguments(int argc, char** argv, Arguments& arguments, std::string& err
             return false;
         }
     }
-    if (arguments.family.isEmpty() || arguments.chars.isEmpty() || arguments.ini.empty()) {
+    if (arguments.family.empty() || arguments.chars.empty() || arguments.ini.empty()) {
         error = "usage: glyph-shapes --family NAME --chars TEXT --ini FILE";
         return false;
     }
     return true;
 }
 
-std::string recordName(const QString& character, int number) {
+std::string recordName(const std::string& character, int number) {
     std::string message;
-    std::string name = recordNameBytes(character.toStdString(), message);
+    std::string name = recordNameBytes(character, message);
     return message.empty() ? name : "G" + std::to_string(number);
 }
 
@@ -138,18 +137,16 @@ int main(int argc, char** argv) {
     if (!readArguments(argc, argv, arguments, error)) {
         return refuse(error);
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
     if (!outlineFamilyInstalled(arguments.family)) {
-        return refuse("--family: no installed font \"" + arguments.family.toStdString() + "\"");
+        return refuse("--family: no installed font \"" + arguments.family + "\"");
     }
 
     std::vector<std::string> values;
-    for (char32_t c : arguments.chars.toStdU32String()) {
-        QString character = QString::fromUcs4(&c, 1);
+    for (char32_t c : charactersOfUtf8(arguments.chars)) {
+        std::string character = utf8OfCharacter(c);
         FontGlyph glyph = fontGlyph(arguments.family, c);
         if (glyph.status != FontGlyph::Found) {
-            return refuse("--chars: the font has no " + character.toStdString());
+            return refuse("--chars: the font has no " + character);
         }
         GlyphShape made = makeGlyphShape(glyph.outline);
         char value[shapeValueMaxLength + 1];
@@ -157,7 +154,7 @@ int main(int argc, char** argv) {
         if (!made.made ||
             formatShapeRecord(made.shape.toRecord(recordName(character, number).c_str()), value,
                               sizeof value) == 0) {
-            return refuse("--chars: no shape for " + character.toStdString() + ": " + made.refusal);
+            return refuse("--chars: no shape for " + character + ": " + made.refusal);
         }
         values.emplace_back(value);
     }

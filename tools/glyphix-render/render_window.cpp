@@ -1,6 +1,5 @@
 #include "tools/glyphix-render/render_window.h"
 
-#include "viewer/render/frame_tick.h"
 #include "viewer/shell/window_steps.h"
 
 namespace {
@@ -24,11 +23,6 @@ LRESULT CALLBACK renderWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_WINDOWPOSCHANGING:
         keepForcedSize(reinterpret_cast<WINDOWPOS*>(lParam));
-        return 0;
-    case WM_ERASEBKGND:
-        return 0;
-    case WM_TIMER:
-        frameTick(window);
         return 0;
     default:
         return mainWindowStepsProc(window, message, wParam, lParam);

@@ -1,12 +1,16 @@
-// glyphix-resource-script: the viewer's resources as a resource script for
-// the Windows build, with the icon and cursor files it names. It is made,
-// for the build machine, of the same definitions (viewer/resources) as the
-// Linux build registers with its user layer, so the two programs can never
-// differ in them.
+// glyphix-resource-script: a program's resources as a resource script for
+// the Windows build, with the icon and cursor files it names: the viewer's,
+// or the editor's (the viewer's string table, whose names of the file and
+// its section the editor reads, and the editor's icon). It is made, for the
+// build machine, of the same definitions (viewer/resources,
+// editor/resources) as the Linux build registers with its user layer, so
+// the programs can never differ in them.
 //
-//     glyphix-resource-script OUTPUT.rc
+//     glyphix-resource-script OUTPUT.rc [glyphix|glyphed]
 #include "tools/resource-script/script_sections.h"
 
+#include "editor/resources/resources.h"
+#include "tools/resource-script/captured_resources.h"
 #include "viewer/resources/resources.h"
 
 #include <cstdio>
@@ -24,17 +28,26 @@ std::string folderOf(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: glyphix-resource-script OUTPUT.rc\n");
+    const std::string programName = argc == 3 ? argv[2] : "glyphix";
+    if ((argc != 2 && argc != 3) || (programName != "glyphix" && programName != "glyphed")) {
+        std::fprintf(stderr, "usage: glyphix-resource-script OUTPUT.rc [glyphix|glyphed]\n");
         return 2;
     }
     const std::string path = argv[1];
+    const bool editor = programName == "glyphed";
     registerViewerResources();
+    if (editor) {
+        registerEditorResources();
+        captured.cursors = {};
+        captured.menus = {};
+        captured.dialogs = {};
+    }
     std::ostringstream script;
-    // Every resource in the language the viewer's texts are written in
+    // Every resource in the language the programs' texts are written in
     // (Japanese, 0x0411).
-    script << "// The viewer's resources, written by the build from viewer/resources.\n\n"
-              "LANGUAGE 0x11, 0x01\n\n";
+    script << "// The resources of " << programName
+           << ", written by the build from viewer/resources"
+           << (editor ? " and editor/resources" : "") << ".\n\nLANGUAGE 0x11, 0x01\n\n";
     std::string error;
     if (!writeStringTable(script, &error) || !writeMenus(script, &error) ||
         !writeDialogs(script, &error) || !writePictures(script, folderOf(path), &error)) {

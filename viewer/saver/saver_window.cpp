@@ -1,7 +1,7 @@
 #include "viewer/saver/saver_window.h"
 
-#include "viewer/render/frame_tick.h"
 #include "viewer/settings/settings.h"
+#include "viewer/shell/main_window.h"
 #include "viewer/shell/shell_state.h"
 #include "viewer/shell/window_steps.h"
 
@@ -90,15 +90,7 @@ void destroySaverWindow(HWND window) {
 } // namespace
 
 void registerSaverWindowClass() {
-    WNDCLASSA windowClass{};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = saverWindowProc;
-    windowClass.hInstance = shellState.instance;
-    windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-    windowClass.hCursor = LoadCursorA(shellState.instance, programName);
-    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    windowClass.lpszClassName = saverClassName;
-    RegisterClassA(&windowClass);
+    registerViewerWindowClass(saverClassName, saverWindowProc);
 }
 
 HWND createSaverScreenWindow() {
@@ -131,15 +123,6 @@ LRESULT CALLBACK saverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_DESTROY:
         destroySaverWindow(window);
         return 0;
-    case WM_PAINT:
-        paintMainWindowSteps(window);
-        return 0;
-    case WM_ERASEBKGND:
-        // All background drawing happens in WM_PAINT.
-        return 0;
-    case WM_TIMER:
-        frameTick(window);
-        return 0;
     case WM_SYSCOMMAND:
         // A running screensaver is not started again over itself.
         if ((wParam & 0xFFF0) == SC_SCREENSAVE) {
@@ -147,6 +130,8 @@ LRESULT CALLBACK saverWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         }
         return DefWindowProcA(window, message, wParam, lParam);
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        // The paint, the erasing that draws nothing and the frame tick, as
+        // in every window of the animation.
+        return mainWindowStepsProc(window, message, wParam, lParam);
     }
 }

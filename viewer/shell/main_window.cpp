@@ -42,9 +42,13 @@ void destroyMainWindow(HWND window) {
 } // namespace
 
 void registerMainWindowClass() {
+    registerViewerWindowClass(programName, mainWindowProc);
+}
+
+void registerViewerWindowClass(const char* className, WNDPROC procedure) {
     WNDCLASSA windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.lpfnWndProc = procedure;
     windowClass.cbClsExtra = 0;
     windowClass.cbWndExtra = 0;
     windowClass.hInstance = shellState.instance;
@@ -52,7 +56,7 @@ void registerMainWindowClass() {
     windowClass.hCursor = LoadCursorA(shellState.instance, programName);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     windowClass.lpszMenuName = nullptr;
-    windowClass.lpszClassName = programName;
+    windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
 }
 

@@ -9,6 +9,10 @@
 // no class menu.
 void registerMainWindowClass();
 
+// A class of the same kind under another name and procedure, for the other
+// windows that show the animation (the screensaver's).
+void registerViewerWindowClass(const char* className, WNDPROC procedure);
+
 // Creates the main window (hidden, 640 by 480 at (0, 0)); its WM_CREATE
 // moves it to the saved rectangle.
 HWND createMainWindow();

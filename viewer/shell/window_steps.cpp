@@ -1,5 +1,6 @@
 #include "viewer/shell/window_steps.h"
 
+#include "viewer/render/frame_tick.h"
 #include "viewer/render/layout.h"
 #include "viewer/render/scene.h"
 #include "viewer/settings/settings.h"
@@ -128,6 +129,11 @@ LRESULT CALLBACK mainWindowStepsProc(HWND window, UINT message, WPARAM wParam, L
         return 0;
     case WM_DESTROY:
         releaseMainWindowSurfaces(window);
+        return 0;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_TIMER:
+        frameTick(window);
         return 0;
     default:
         return DefWindowProcA(window, message, wParam, lParam);

@@ -24,6 +24,8 @@ void paintMainWindowSteps(HWND window);
 void releaseMainWindowSurfaces(HWND window);
 
 // A window procedure that runs the three steps above for WM_CREATE, WM_PAINT
-// and WM_DESTROY and leaves every other message to DefWindowProcA; a window
-// that handles more messages passes the rest on to it.
+// and WM_DESTROY, erases nothing on WM_ERASEBKGND (the paint draws the whole
+// background), runs the frame tick on WM_TIMER and leaves every other
+// message to DefWindowProcA: the animation's window without menus. A window
+// that handles more messages, or these otherwise, passes the rest on to it.
 LRESULT CALLBACK mainWindowStepsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 // rules and that the viewer's loader reads from the file; the capitals and
 // digits of DejaVu Sans cover their glyphs closely.
 #include "editor/font/font_glyph.h"
+#include "editor/font/outline_union.h"
 #include "editor/model/editor_texts.h"
 #include "editor/outline/cell_outline.h"
 #include "editor/outline/glyph_shape.h"
@@ -14,7 +15,7 @@
 #include "viewer/render/scene.h"
 #include "viewer/shapes/shapes.h"
 
-#include <QPainterPath>
+#include "platform/text/utf8.h"
 
 #include <cmath>
 #include <cstring>
@@ -25,38 +26,38 @@ const char latin[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz012345
 const char japanese[] = "あいうえおかさたなはまやらわをんアイウエオカサタナハマヤラワヲン"
                         "日月火水木金土山川田人口中大小上下国回永字漢愛";
 
-const char* installHint(const QString& family) {
+const char* installHint(const std::string& family) {
     return family == "IPAGothic" ? "fonts-ipafont-gothic" : "fonts-dejavu-core";
 }
 
 // A missing font fails the test: the install step brings both.
-GlyphShape shapeOf(const QString& family, char32_t character) {
+GlyphShape shapeOf(const std::string& family, char32_t character) {
     EXPECT_TRUE(outlineFamilyInstalled(family))
-        << "the font \"" << family.toStdString() << "\" is not installed (Debian package "
-        << installHint(family) << ", see scripts/install-deps.sh)";
+        << "the font \"" << family << "\" is not installed (Debian package " << installHint(family)
+        << ", see scripts/install-deps.sh)";
     FontGlyph glyph = fontGlyph(family, character);
-    EXPECT_EQ(glyph.status, FontGlyph::Found) << QString::fromUcs4(&character, 1).toStdString();
+    EXPECT_EQ(glyph.status, FontGlyph::Found) << utf8OfCharacter(character);
     return makeGlyphShape(glyph.outline);
 }
 
-std::string nameOf(const QString& family, char32_t character) {
-    return family.toStdString() + " " + QString::fromUcs4(&character, 1).toStdString();
+std::string nameOf(const std::string& family, char32_t character) {
+    return family + " " + utf8OfCharacter(character);
 }
 
 TEST(FontShapes, EveryGlyphGivesASoundShape) {
-    const std::pair<QString, QString> sets[] = {
+    const std::pair<std::string, std::string> sets[] = {
         {"DejaVu Sans", latin},
-        {"IPAGothic", QString(latin) + QString::fromUtf8(japanese)},
+        {"IPAGothic", std::string(latin) + japanese},
     };
     for (const auto& [family, characters] : sets) {
-        for (char32_t c : characters.toStdU32String()) {
+        for (char32_t c : charactersOfUtf8(characters)) {
             expectSound(shapeOf(family, c), nameOf(family, c));
         }
     }
 }
 
 TEST(FontShapes, DejaVuSansCapitalsAndDigitsCoverTheirGlyphs) {
-    for (char32_t c : QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789").toStdU32String()) {
+    for (char32_t c : charactersOfUtf8("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")) {
         GlyphShape made = shapeOf("DejaVu Sans", c);
         EXPECT_GE(made.intersectionOverUnion, 0.95) << nameOf("DejaVu Sans", c);
     }
@@ -70,18 +71,77 @@ TEST(FontShapes, WhatAFontCannotGiveIsSaid) {
     EXPECT_EQ(makeGlyphShape(space.outline).refusal, editorText::noOutline);
 }
 
-// Fonts may draw a glyph of overlapping strokes: the outline is united before
-// it is sorted into figures.
-TEST(FontShapes, ContoursThatCrossAreUnitedFirst) {
-    QPainterPath path;
-    path.addEllipse(QPointF(300, -500), 300, 300);
-    path.addEllipse(QPointF(700, -500), 300, 300);
-    GlyphOutline outline = outlineOfGlyphPath(path);
+// A ring of `corners` points about (x, y), counter-clockwise.
+Ring circle(double x, double y, double radius, int corners) {
+    Ring ring;
+    for (int i = 0; i < corners; ++i) {
+        double a = 2 * M_PI * i / corners;
+        ring.push_back({x + radius * std::cos(a), y + radius * std::sin(a)});
+    }
+    return ring;
+}
+
+double areaOf(const std::vector<Ring>& rings) {
+    double area = 0;
+    for (const Ring& ring : rings) {
+        area += doubledArea(ring) / 2;
+    }
+    return area;
+}
+
+// Fonts may draw a glyph of overlapping strokes, filled by the nonzero rule:
+// the union is what they fill together, the filled side on the left.
+TEST(FontShapes, ContoursThatCrossAreUnitedAsTheyFill) {
+    struct Case {
+        const char* what;
+        std::vector<Ring> rings;
+        size_t contours;
+        double area;
+        bool apart; // no contour touches another
+    };
+    Ring square{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    Ring turned{{0, 100}, {100, 100}, {100, 0}, {0, 0}}; // clockwise
+    Ring overlapping{{50, 50}, {150, 50}, {150, 150}, {50, 150}};
+    Ring inside{{25, 25}, {75, 25}, {75, 75}, {25, 75}};
+    Ring hole{{25, 25}, {25, 75}, {75, 75}, {75, 25}}; // against the square: cut out
+    Ring touching{{100, 0}, {200, 0}, {200, 100}, {100, 100}};
+    Ring corner{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+    const Case cases[] = {
+        {"two overlapping squares", {square, overlapping}, 1, 17500, true},
+        {"a square inside another", {square, inside}, 1, 10000, true},
+        {"a square with a hole", {square, hole}, 2, 7500, true},
+        {"a square drawn clockwise", {turned}, 1, 10000, true},
+        {"two squares along one edge", {square, touching}, 1, 20000, true},
+        {"two squares at one corner", {square, corner}, 2, 20000, false},
+        {"the same square twice", {square, square}, 1, 10000, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<Ring> united = unitedRings(c.rings);
+        EXPECT_EQ(united.size(), c.contours) << c.what;
+        EXPECT_NEAR(areaOf(united), c.area, 1e-6) << c.what;
+        EXPECT_EQ(ringsCross(united), !c.apart) << c.what;
+    }
+    std::vector<Ring> circles =
+        unitedRings({circle(300, -500, 300, 96), circle(700, -500, 300, 96)});
+    ASSERT_EQ(circles.size(), 1u);
+    // Two circles of 300 whose centres stand 400 apart overlap in a lens.
+    double lens =
+        2 * 300.0 * 300.0 * std::acos(200.0 / 300) - 200 * 2 * std::sqrt(300.0 * 300 - 200 * 200);
+    EXPECT_NEAR(areaOf(circles), 2 * M_PI * 300 * 300 - lens, 0.01 * M_PI * 300 * 300);
+    GlyphOutline outline;
+    for (const Ring& ring : {circle(300, -500, 300, 96), circle(700, -500, 300, 96)}) {
+        OutlineContour contour{ring.front(), {}};
+        for (size_t i = 1; i < ring.size(); ++i) {
+            contour.segments.push_back({OutlineSegment::Line, {}, {}, ring[i]});
+        }
+        outline.contours.push_back(contour);
+    }
     outline.capHeight = 1000;
-    std::vector<Ring> rings = cellOutline(outline);
-    ASSERT_EQ(rings.size(), 1u);
-    EXPECT_FALSE(ringsCross(rings));
-    GlyphShape made = makeGlyphShape(outline);
+    // As a glyph of such strokes comes from the font.
+    GlyphOutline united = unitedWhereCrossing(outline);
+    EXPECT_EQ(united.contours.size(), 1u);
+    EXPECT_EQ(united.capHeight, 1000);
+    GlyphShape made = makeGlyphShape(united);
     expectSound(made, "two circles");
     EXPECT_EQ(made.shape.figures.size(), 1u);
 }
@@ -91,7 +151,7 @@ class FontShapesInTheFile : public IniFileTest {};
 // Written as the editor writes them, the records are read by the viewer's
 // loader into the slots as they are.
 TEST_F(FontShapesInTheFile, TheViewersLoaderReadsThem) {
-    const std::pair<QString, char32_t> glyphs[] = {
+    const std::pair<std::string, char32_t> glyphs[] = {
         {"DejaVu Sans", U'B'}, {"IPAGothic", U'国'}, {"IPAGothic", U'あ'}};
     std::string text = "[MOJI ZAHYO]\r\n";
     std::vector<ShapeRecord> records;

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Pixel (x, y) holds 10 * y + x, so that every pixel tells where it came from.
+void numberPixels(MemorySurface& surface, int width, int height) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            surface.set(x, y, uint32_t(10 * y + x));
+}
+
 TEST(WindowContext, DrawsAtItsOriginInsideTheTarget) {
     MemorySurface screen(8, 6);
     HDC window = gdiCreateWindowDC(screen.bitmap(), 3, 2);
@@ -30,9 +37,7 @@ TEST(WindowContext, CopyFromItReadsTheTargetAtTheOrigin) {
     // The desktop snapshot is taken this way: a block of the screen copied
     // from a window context whose origin is the client's place on the screen.
     MemorySurface screen(6, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            screen.set(x, y, uint32_t(10 * y + x));
+    numberPixels(screen, 6, 4);
     HDC window = gdiCreateWindowDC(screen.bitmap(), 2, 1);
     MemorySurface snapshot(3, 3, 0xabcdef);
     ASSERT_TRUE(BitBlt(snapshot.dc(), 0, 0, 3, 3, window, 0, 0, SRCCOPY));
@@ -50,9 +55,7 @@ TEST(WindowContext, CopyFromItReadsTheTargetAtTheOrigin) {
 // what it cannot read as it was, as any copy from outside a bitmap does.
 TEST(WindowContext, ASnapshotOfTheScreenReachesTheScreenAroundIt) {
     MemorySurface screen(6, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x)
-            screen.set(x, y, uint32_t(10 * y + x));
+    numberPixels(screen, 6, 4);
     HDC window = gdiCreateWindowDC(screen.bitmap(), 2, 1);
     MemorySurface snapshot(4, 3);
     ASSERT_TRUE(BitBlt(snapshot.dc(), 0, 0, 4, 3, window, 0, 0, SRCCOPY));

@@ -7,6 +7,7 @@
 #include "profile_fixture.h"
 #include "tests/case_name.h"
 
+#include <chrono>
 #include <csignal>
 #include <set>
 #include <sys/stat.h>
@@ -108,20 +109,33 @@ TEST_F(ProfileFolder, ALockKeptByAnotherProcessIsWaitedForOnlyAFewSeconds) {
     EXPECT_TRUE(childSucceeded(brief));
     EXPECT_EQ(fileBytes("glyphix.ini"), "[GLYPHIX]\r\nSIZE=6\r\n");
 
-    // Kept far longer than the wait: the write fails and changes nothing.
+    // Kept far longer than the wait: the write fails and changes nothing;
+    // so do the writes after it, as the viewer's exit makes eight, which
+    // wait for that holder no longer, so that all of them fail within about
+    // one wait.
     pid_t stubborn = holdLock(pathOf("glyphix.ini"), 60000);
     ASSERT_GT(stubborn, 0);
-    SetLastError(0);
-    EXPECT_FALSE(WritePrivateProfileStringA("GLYPHIX", "SIZE", "7", "glyphix.ini"));
-    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* value : {"7", "8", "9", "10", "11", "12", "13", "14"}) {
+        SetLastError(0);
+        EXPECT_FALSE(WritePrivateProfileStringA("GLYPHIX", "SIZE", value, "glyphix.ini"));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2 * profile::kWritersLockWait);
     kill(stubborn, SIGKILL);
     waitpid(stubborn, nullptr, 0);
     EXPECT_EQ(fileBytes("glyphix.ini"), "[GLYPHIX]\r\nSIZE=6\r\n");
     EXPECT_EQ(GetPrivateProfileIntA("GLYPHIX", "SIZE", 0, "glyphix.ini"), 6u);
 
-    // A killed holder's lock goes with it.
+    // A killed holder's lock goes with it, and a holder after it is waited
+    // for again.
     EXPECT_TRUE(WritePrivateProfileStringA("GLYPHIX", "SIZE", "8", "glyphix.ini"));
     EXPECT_EQ(GetPrivateProfileIntA("GLYPHIX", "SIZE", 0, "glyphix.ini"), 8u);
+    brief = holdLock(pathOf("glyphix.ini"), 200);
+    ASSERT_GT(brief, 0);
+    EXPECT_TRUE(WritePrivateProfileStringA("GLYPHIX", "SIZE", "9", "glyphix.ini"));
+    EXPECT_TRUE(childSucceeded(brief));
+    EXPECT_EQ(GetPrivateProfileIntA("GLYPHIX", "SIZE", 0, "glyphix.ini"), 9u);
 }
 
 } // namespace

@@ -212,4 +212,32 @@ TEST_F(QtDialog, MessageBoxIsModalToItsDialogWhileOtherWindowsTick) {
     DestroyWindow(other);
 }
 
+// A question with three answers reads as on a Japanese Windows, Return
+// presses the default one asked for, and Esc answers "キャンセル".
+TEST_F(QtDialog, AQuestionWithThreeAnswersTakesItsDefaultAndEsc) {
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        QStringList labels;
+        QTimer answerer;
+        answerer.setInterval(20);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(top);
+                if (box != nullptr && box->isVisible() && labels.isEmpty()) {
+                    for (QAbstractButton* button : box->buttons()) {
+                        labels << button->text();
+                    }
+                    labels.sort();
+                    QTest::keyClick(box, static_cast<Qt::Key>(key));
+                }
+            }
+        });
+        answerer.start();
+        EXPECT_EQ(MessageBoxA(dialog, "?", "GLYPHIX", MB_YESNOCANCEL | MB_DEFBUTTON2),
+                  key == Qt::Key_Return ? IDNO : IDCANCEL);
+        QStringList expected{"はい", "いいえ", "キャンセル"};
+        expected.sort();
+        EXPECT_EQ(labels, expected) << key;
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/user/window_surface.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +144,53 @@ TEST_F(QtChildren, AChildThatDrawsItselfShowsItsPixelsAndHearsTheMouseAndKeys) {
     EXPECT_EQ(keys[0].wParam, static_cast<WPARAM>(VK_LEFT));
 }
 
+// The cursor a window sets as the mouse moves over it shows over that
+// window: a system cursor as the window system's own shape.
+TEST_F(QtChildren, TheCursorSetOverAChildShowsOverIt) {
+    parentReaction = [](HWND, UINT message, WPARAM, LPARAM, bool* handled) -> LRESULT {
+        *handled = message == WM_SETCURSOR;
+        if (*handled) {
+            SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+        }
+        return *handled ? TRUE : 0;
+    };
+    QWidget* view = at(160, 20);
+    ASSERT_NE(view, nullptr);
+    QTest::mouseMove(view, QPoint(7, 9));
+    settle();
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor);
+    EXPECT_EQ(window->childAt(1, window->height() - 2)->parentWidget()->cursor().shape(),
+              Qt::ArrowCursor);
+}
+
+// A control in a group box's face is shown in the box, whose face shows
+// behind it as on Windows; it still takes its clicks, a click on the face
+// reaches the client area, and a control moved out of the box is the client
+// area's again.
+TEST_F(QtChildren, AControlInAGroupBoxShowsTheBoxBehindIt) {
+    child("BUTTON", "Box", BS_GROUPBOX, 5, 100, 140, 80, 10);
+    HWND radio = child("BUTTON", "One", BS_AUTORADIOBUTTON, 15, 120, 100, 20, 11);
+    settle();
+    QWidget* shown = at(20, 125);
+    ASSERT_NE(shown, nullptr);
+    auto* box = qobject_cast<QGroupBox*>(shown->parentWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(shown->autoFillBackground());
+    childEvents.clear();
+    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(120, 70));
+    settle();
+    EXPECT_EQ(notifications(11), (std::vector<int>{BN_CLICKED}));
+    std::vector<ChildEvent> presses = take(WM_LBUTTONDOWN);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].window, parent);
+    EXPECT_EQ(presses[0].lParam, MAKELPARAM(125, 170));
+    MoveWindow(radio, 160, 120, 100, 20, TRUE);
+    settle();
+    EXPECT_EQ(at(165, 125), shown);
+    EXPECT_EQ(shown->parentWidget(), box->parentWidget());
+}
+
 TEST_F(QtChildren, AStaticShowsTheColoursItsParentGaveIt) {
     parentReaction = [this](HWND, UINT message, WPARAM wParam, LPARAM lParam, bool* handled) {
         if (message == WM_CTLCOLORSTATIC && reinterpret_cast<HWND>(lParam) == text) {
@@ -157,7 +205,9 @@ TEST_F(QtChildren, AStaticShowsTheColoursItsParentGaveIt) {
     auto* label = qobject_cast<QLabel*>(at(15, 75));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_FALSE(label->autoFillBackground());
+    // Without a brush of its own, the face around it.
+    EXPECT_EQ(label->palette().color(QPalette::Window),
+              QApplication::palette().color(QPalette::Window));
 }
 
 } // namespace

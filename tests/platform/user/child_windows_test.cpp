@@ -10,6 +10,8 @@
 #include "platform/user/presented_controls.h"
 #include "platform/user/window_surface.h"
 
+#include <cstring>
+
 namespace {
 
 uint32_t pixelOf(HWND window, int x, int y) {
@@ -173,6 +175,28 @@ TEST_F(ChildWindows, WindowsAreFoundByClassCaptionAndOwner) {
     EXPECT_EQ(FindWindowA("childtestparent", "owned"), owned);
     EXPECT_EQ(FindWindowA(nullptr, "parent"), parent);
     EXPECT_EQ(FindWindowA(paneClass, nullptr), nullptr); // children are not searched
+
+    char name[64] = "";
+    EXPECT_EQ(GetClassNameA(pane, name, sizeof name), static_cast<int>(std::strlen(paneClass)));
+    EXPECT_STREQ(name, paneClass);
+    HWND button = child("button", "OK", BS_PUSHBUTTON, 60, 20, 40, 30, 2);
+    GetClassNameA(button, name, sizeof name);
+    EXPECT_STREQ(name, "Button"); // as the system registered it
+    EXPECT_EQ(GetClassNameA(button, name, 3), 2);
+    EXPECT_STREQ(name, "Bu");
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(button, GWL_STYLE)),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON));
+    EXPECT_EQ(GetWindowLongA(button, GWL_ID), 2);
+    // As Windows makes them: a top-level window clips its siblings, a
+    // field's border is the client's sunken edge.
+    EXPECT_NE(GetWindowLongA(parent, GWL_STYLE) & WS_CLIPSIBLINGS, 0);
+    HWND field = child("EDIT", "", WS_BORDER, 60, 60, 40, 20, 3);
+    EXPECT_EQ(GetWindowLongA(field, GWL_STYLE) & WS_BORDER, 0);
+    EXPECT_NE(GetWindowLongA(field, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+    POINT corners[2] = {{0, 0}, {5, 5}};
+    EXPECT_EQ(MapWindowPoints(button, pane, corners, 2), MAKELONG(50, 0));
+    EXPECT_EQ(corners[1].x, 55);
+    EXPECT_EQ(corners[1].y, 5);
 
     POINT at{0, 0};
     ClientToScreen(pane, &at);

@@ -71,6 +71,19 @@ TEST_F(DialogTest, DropDownListSelectionIsSetByTheProgramWithoutNotice) {
         EXPECT_EQ(SendMessageA(list, CB_SETCURSEL, c.index, 0), c.result);
         EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), c.selection);
     }
+    // Its text is the chosen entry's, as in Windows.
+    SendMessageA(list, CB_SETCURSEL, 1, 0);
+    char text[16] = "";
+    EXPECT_EQ(GetWindowTextA(list, text, sizeof text), 3);
+    EXPECT_STREQ(text, "one");
+    // The dropped list is as wide as the box, or wider where asked.
+    RECT box{};
+    GetWindowRect(list, &box);
+    const LRESULT boxWidth = box.right - box.left;
+    EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), boxWidth);
+    EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, boxWidth + 40, 0), boxWidth + 40);
+    EXPECT_EQ(SendMessageA(list, CB_GETDROPPEDWIDTH, 0, 0), boxWidth + 40);
+    EXPECT_EQ(SendMessageA(list, CB_SETDROPPEDWIDTH, 5, 0), boxWidth);
     SendMessageA(list, CB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessageA(list, CB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendMessageA(list, CB_GETCURSEL, 0, 0), CB_ERR);

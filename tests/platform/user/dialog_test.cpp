@@ -41,15 +41,23 @@ TEST_F(DialogTest, TemplatePlacesTheDialogAndItsControlsInUnitsOfTheDialogFont) 
         GetClientRect(dialog, &client);
         EXPECT_EQ(client.right, px(160));
         EXPECT_EQ(client.bottom, px(90));
-        // The client area at the template's place on the screen, the list
-        // at its place in the client area; the caption above.
-        EXPECT_TRUE(sameRect(screenRect(item(105)),
-                             RECT{px(20 + 60), px(30 + 10), px(20 + 100), px(30 + 70)}));
+        // The client area at the template's place on the screen, the bar at
+        // its place in the client area; the caption above.
+        EXPECT_TRUE(sameRect(screenRect(item(106)),
+                             RECT{px(20 + 60), px(30 + 30), px(20 + 100), px(30 + 40)}));
         EXPECT_LT(screenRect(dialog).top, px(30));
         // A control has no frame of its own: its client area is all of it.
         RECT inside{};
-        GetClientRect(item(105), &inside);
-        EXPECT_TRUE(sameRect(inside, RECT{0, 0, px(40), px(60)}));
+        GetClientRect(item(106), &inside);
+        EXPECT_TRUE(sameRect(inside, RECT{0, 0, px(40), px(10)}));
+        // As in Windows: the list box is its field, as high as its font
+        // asks; the template's height is the box's with its list dropped.
+        RECT field = screenRect(item(105));
+        EXPECT_TRUE(sameRect(field, RECT{px(20 + 60), px(30 + 10), px(20 + 100), field.bottom}));
+        EXPECT_LT(field.bottom - field.top, px(60));
+        RECT dropped{};
+        SendMessageA(item(105), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+        EXPECT_TRUE(sameRect(dropped, RECT{px(20 + 60), px(30 + 10), px(20 + 100), px(30 + 70)}));
         RECT icon = screenRect(item(112));
         EXPECT_EQ(icon.right - icon.left, c.iconSize);
         EXPECT_EQ(icon.bottom - icon.top, c.iconSize);

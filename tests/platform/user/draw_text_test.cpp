@@ -1,6 +1,7 @@
 // DrawTextA: each line placed in the rectangle by the format, measured
 // through the text backend; DT_CALCRECT only measures; an '&' marks a
-// mnemonic and is not drawn, "&&" is one.
+// mnemonic and is not drawn, "&&" is one; DT_WORDBREAK breaks lines wider
+// than the rectangle.
 #include "platform/gdi/text_backend.h"
 #include "platform/win32.h"
 
@@ -57,6 +58,18 @@ TEST_F(DrawText, LinesArePlacedInTheRectangleByTheFormat) {
         {"ab", DT_SINGLELINE | DT_RIGHT | DT_BOTTOM, {{92, 90, "ab"}}},
         {"&Save && go", DT_SINGLELINE, {{0, 0, "Save & go"}}},
         {"one\ntwo", DT_CENTER, {{44, 0, "one"}, {44, 10, "two"}}},
+        // Broken where wider than the 100 pixels: after a space, which goes,
+        // or between Japanese characters; a word wider than that stays whole.
+        {"aaaa bbbb cccc dddd eeee ffff",
+         DT_WORDBREAK,
+         {{0, 0, "aaaa bbbb cccc dddd eeee"}, {0, 10, "ffff"}}},
+        {"あいうえおかきくけこ", DT_WORDBREAK, {{0, 0, "あいうえおかきく"}, {0, 10, "けこ"}}},
+        {"a bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+         DT_WORDBREAK,
+         {{0, 0, "a"}, {0, 10, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"}}},
+        {"aaaa bbbb cccc dddd eeee ffff",
+         DT_SINGLELINE | DT_WORDBREAK,
+         {{0, 0, "aaaa bbbb cccc dddd eeee ffff"}}},
     };
     for (const Case& c : cases) {
         placed.clear();
@@ -74,6 +87,11 @@ TEST_F(DrawText, LinesArePlacedInTheRectangleByTheFormat) {
     EXPECT_EQ(DrawTextA(dc, "abc\nlonger", -1, &measured, DT_CALCRECT), 20);
     EXPECT_EQ(measured.right, 5 + 24);
     EXPECT_EQ(measured.bottom, 25);
+    RECT broken{0, 0, 100, 0};
+    EXPECT_EQ(
+        DrawTextA(dc, "aaaa bbbb cccc dddd eeee ffff", -1, &broken, DT_CALCRECT | DT_WORDBREAK),
+        20);
+    EXPECT_EQ(broken.right, 96);
     EXPECT_TRUE(placed.empty()); // measured only
 }
 

@@ -104,6 +104,56 @@ TEST_F(ChildWindows, TheCaptureTakesTheMouseWhereverItIs) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// As in Windows: a mouse message taken without a capture comes after
+// WM_SETCURSOR to its window, whose default handling asks the parent
+// first and then shows the class cursor; a parent that answers shows its
+// own; with the capture nobody is asked, and the cursor stays.
+TEST_F(ChildWindows, TheCursorIsAskedForBeforeAMouseMessageAndTheClassCursorShows) {
+    static constexpr char crossPane[] = "ChildTestCrossPane";
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = recordingChildProc;
+    windowClass.lpszClassName = crossPane;
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_CROSS);
+    RegisterClassA(&windowClass);
+    HWND pane = child(crossPane, "", 0, 10, 10, 50, 50, 1);
+    pump();
+    SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    childEvents.clear();
+    userSystemMouse(pane, WM_MOUSEMOVE, 5, 5, nothingHeld);
+    EXPECT_TRUE(take(WM_SETCURSOR).empty()); // asked when the move is taken
+    pump();
+    std::vector<ChildEvent> asked = take(WM_SETCURSOR);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].window, pane);
+    EXPECT_EQ(asked[1].window, parent);
+    for (const ChildEvent& event : asked) {
+        EXPECT_EQ(event.wParam, reinterpret_cast<WPARAM>(pane));
+        EXPECT_EQ(event.lParam, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    }
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_CROSS));
+
+    parentReaction = [](HWND, UINT message, WPARAM, LPARAM, bool* handled) -> LRESULT {
+        *handled = message == WM_SETCURSOR;
+        if (*handled) {
+            SetCursor(LoadCursorA(nullptr, IDC_HAND));
+        }
+        return *handled ? TRUE : 0;
+    };
+    userSystemMouse(pane, WM_LBUTTONDOWN, 5, 5, leftHeld);
+    pump();
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+
+    SetCapture(pane);
+    childEvents.clear();
+    userSystemMouse(pane, WM_MOUSEMOVE, 80, 5, leftHeld);
+    pump();
+    EXPECT_TRUE(take(WM_SETCURSOR).empty());
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_HAND));
+    ReleaseCapture();
+    DestroyWindow(pane);
+    UnregisterClassA(crossPane, nullptr);
+}
+
 TEST_F(ChildWindows, TheWheelReachesTheParentOfAChildThatLeavesItAlone) {
     HWND pane = child(paneClass, "", 0, 10, 10, 50, 50, 1);
     pump();

@@ -157,9 +157,11 @@ TEST_F(ModalTest, MessageBoxIsModalToItsOwnerWhileTimersGoOnAndGivesTheFocusBack
 
 TEST_F(ModalTest, WithoutWindowSystemABoxIsAnsweredAtOnceOrByTheTestHook) {
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OK), IDOK);
-    // With its default button: the first, or the second one asked for.
+    // With its default button: the first, or the second or third one asked for.
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO), IDYES);
     EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "caption", MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
     static std::string seenText, seenCaption;
     userSetMessageBoxAnswer([](HWND, const char* text, const char* caption, UINT) {
         seenText = text;

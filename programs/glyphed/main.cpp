@@ -1,12 +1,14 @@
-// glyphed: the shape editor. Shows the start window while every record of
-// the section "MOJI ZAHYO" of "glyphix.ini" is read, then the main window.
-#include "editor/editor_look.h"
-#include "editor/glyphed.h"
-#include "editor/glyphedi.h"
-#include "editor/model/record_book.h"
+// The program glyphed on Linux: once the window system answers, Qt and its
+// presenter under the user layer, the viewer's string table and the editor's
+// icon registered as a resource compiler would link them, then the editor's
+// own WinMain.
+#include "editor/resources/resources.h"
+#include "platform/qt/qt_presenter.h"
+#include "platform/qt/window_system.h"
+#include "platform/win32.h"
+#include "viewer/resources/resources.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -38,20 +40,17 @@ int main(int argc, char** argv) {
     if (answeredAlone(argc, argv)) {
         return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     }
+    if (!windowSystemReachable("glyphed", argc, argv)) {
+        return 1;
+    }
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("glyphed"));
     // Window systems match the windows to the menu entry glyphed.desktop.
     QApplication::setDesktopFileName(QStringLiteral("glyphed"));
-    applyEditorLook();
-
-    RecordBook book;
-    {
-        GLYPHEDI start;
-        start.show();
-        book.load([&start](int done, int total) { start.showProgress(done, total); });
-    }
-    GLYPHED window(book);
-    window.show();
-    // What the file held that the user should know, over the main window.
-    QTimer::singleShot(0, &window, [&window] { window.showStartNotice(); });
-    return QApplication::exec();
+    installQtPresenter();
+    registerViewerResources();
+    registerEditorResources();
+    // The editor reads no command line, as Windows would hand it over.
+    char commandLine[] = "";
+    return WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
 }
