@@ -112,20 +112,20 @@ class ControlComboBox : public QComboBox {
         for (const std::string& item : record.items) {
             items.append(QString::fromStdString(item));
         }
-        if (items != shownItems_ || record.droppedWidth != droppedWidth_) {
-            if (items != shownItems_) {
+        if (items != shownItems_) {
+            // A program fills its list an entry at a time: only what is new
+            // goes in, where a list made afresh would lay out every entry at
+            // every message.
+            bool extended = items.size() > shownItems_.size() &&
+                            std::equal(shownItems_.begin(), shownItems_.end(), items.begin());
+            if (!extended) {
                 clear();
-                addItems(items);
-                shownItems_ = items;
+                shownItems_.clear();
             }
-            droppedWidth_ = record.droppedWidth;
-            // Names wider than the field are shown whole in the dropped list,
-            // which is at least as wide as the program asked.
-            int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            int asked = toLogical(droppedWidth_, devicePixelRatioF());
-            view()->setMinimumWidth(
-                std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
+            addItems(items.mid(shownItems_.size()));
+            shownItems_ = items;
         }
+        droppedWidth_ = record.droppedWidth;
         setCurrentIndex(record.selection);
         if (record.dropped != recordDropped_) {
             recordDropped_ = record.dropped;
@@ -143,6 +143,7 @@ class ControlComboBox : public QComboBox {
         if (!syncing_) {
             userComboDroppedDown(window_);
         }
+        fitDroppedWidth();
         QComboBox::showPopup();
     }
 
@@ -163,6 +164,16 @@ class ControlComboBox : public QComboBox {
     bool recordDropped_ = false;
     QStringList shownItems_;
     int droppedWidth_ = 0;
+
+    // Names wider than the field are shown whole in the dropped list, which
+    // is at least as wide as the program asked; measured as the list opens,
+    // only then seen.
+    void fitDroppedWidth() {
+        int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        int asked = toLogical(droppedWidth_, devicePixelRatioF());
+        view()->setMinimumWidth(
+            std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
+    }
 };
 
 // A scroll bar whose thumb goes only where the record puts it: every gesture

@@ -171,6 +171,41 @@ TEST_F(QtDialog, AListChosenFromWithTheMouseClosesForGood) {
     EXPECT_EQ(codes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
+QStringList entriesOf(const QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries.append(list->itemText(i));
+    }
+    return entries;
+}
+
+// The list shows its record's entries as the program changes them, filled
+// an entry at a time or emptied first; its dropped list is wide enough for
+// the widest once it opens.
+TEST_F(QtDialog, AListShowsTheEntriesOfItsRecord) {
+    HWND listWindow = item(105);
+    auto* list = qobject_cast<QComboBox*>(at(2 * 60 + 5, 2 * 10 + 5));
+    ASSERT_NE(list, nullptr);
+    auto add = [listWindow](const char* entry) {
+        SendMessageA(listWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    };
+    add("one");
+    add("two");
+    EXPECT_EQ(entriesOf(list), (QStringList{"one", "two"}));
+    SendMessageA(listWindow, CB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(entriesOf(list), QStringList{});
+    add("three");
+    add("a name much wider than the list's own field");
+    EXPECT_EQ(entriesOf(list),
+              (QStringList{"three", "a name much wider than the list's own field"}));
+    list->showPopup();
+    pump();
+    EXPECT_GE(list->view()->width(), list->view()->sizeHintForColumn(0));
+    EXPECT_GT(list->view()->width(), list->width());
+    list->hidePopup();
+    pump();
+}
+
 int ticks = 0;
 
 LRESULT CALLBACK tickingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
