@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -173,6 +174,31 @@ class ControlComboBox : public QComboBox {
         int asked = toLogical(droppedWidth_, devicePixelRatioF());
         view()->setMinimumWidth(
             std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
+    }
+};
+
+// A group box as Windows draws one: its caption and a frame line, with no
+// face of its own, so that what lies in it shows as it would without it (the
+// window's face, a control that paints its own, such as an owner-drawn
+// button in the face's colour).
+class ControlGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        // Below the caption, where the style's own frame stands.
+        QRect caption =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        int top = title().isEmpty() ? 0 : caption.bottom() + 3;
+        painter.setPen(palette().window().color().darker(111));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(0, top, width() - 1, height() - 1 - top));
     }
 };
 
@@ -371,7 +397,7 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
         widget = new ControlRadioButton(control, parent);
         break;
     case PresentedControlKind::GroupBox:
-        widget = new QGroupBox(parent);
+        widget = new ControlGroupBox(parent);
         // As on Windows, a click in the frame reaches what lies under it.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;
