@@ -206,6 +206,38 @@ TEST_F(QtDialog, AListShowsTheEntriesOfItsRecord) {
     pump();
 }
 
+// As in Windows, a text that the template makes after the group box it lies
+// in, and so below it, shows through the box.
+TEST(QtDialogTexts, ATextMadeAfterItsGroupBoxShows) {
+    static const DialogControlTemplate controls[] = {
+        {"BUTTON", "frame", 201, testControl | BS_GROUPBOX, 4, 4, 100, 50},
+        {"STATIC", "text", 202, testControl | SS_LEFT, 20, 24, 40, 8},
+    };
+    static const DialogResource dialogs[] = {
+        {"TEXTDIALOG", DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION, 20, 30, 110, 60, "Texts",
+         8, "system", controls, 2},
+    };
+    setDialogResources(dialogs, 1);
+    userSetScreenDpi(96);
+    HWND dialog =
+        CreateDialogParamA(GetModuleHandleA(nullptr), "textdialog", nullptr, testDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* widget = dialogWidget("Texts");
+    ASSERT_NE(widget, nullptr);
+    QImage picture = widget->grab().toImage();
+    // The text's place, 20,24 units of 2 pixels across and 2 down: some of
+    // its pixels are the text's own, dark on the face.
+    int dark = 0;
+    for (int y = 48; y < 64; ++y) {
+        for (int x = 40; x < 120; ++x) {
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 10);
+    DestroyWindow(dialog);
+    QApplication::processEvents();
+}
+
 int ticks = 0;
 
 LRESULT CALLBACK tickingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
