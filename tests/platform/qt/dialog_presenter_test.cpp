@@ -206,8 +206,9 @@ TEST_F(QtDialog, AListShowsTheEntriesOfItsRecord) {
     pump();
 }
 
-// As in Windows, a text that the template makes after the group box it lies
-// in, and so below it, shows through the box.
+// As in Windows, a group box has no face of its own: a text that the
+// template makes after the box it lies in, and so below it, shows through
+// the box, and the box's inside is the dialog's face.
 TEST(QtDialogTexts, ATextMadeAfterItsGroupBoxShows) {
     static const DialogControlTemplate controls[] = {
         {"BUTTON", "frame", 201, testControl | BS_GROUPBOX, 4, 4, 100, 50},
@@ -234,6 +235,9 @@ TEST(QtDialogTexts, ATextMadeAfterItsGroupBoxShows) {
         }
     }
     EXPECT_GT(dark, 10);
+    // Inside the box, away from its caption, frame and text, the dialog's
+    // own face, as beside the box.
+    EXPECT_EQ(picture.pixel(170, 90), picture.pixel(214, 60));
     DestroyWindow(dialog);
     QApplication::processEvents();
 }
