@@ -10,6 +10,16 @@
 #include "editor/grid_window.h"
 #include "editor/shape_preview.h"
 
+void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, "GLYPHED");
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    RegisterClassA(&windowClass);
+}
+
 void registerEditorClasses(HINSTANCE instance) {
     static bool registered = false;
     if (registered) {

@@ -26,22 +26,17 @@ COLORREF fullColour(int outerNumber) {
     }
 }
 
-// A circle as a polygon of 16 corners.
-void circle(HDC dc, int cx, int cy, int radius, COLORREF fill, COLORREF edge) {
-    POINT corners[16];
-    for (int i = 0; i < 16; ++i) {
-        double angle = i * 3.14159265358979 / 8;
-        corners[i] = POINT{cx + static_cast<LONG>(std::lround(radius * std::cos(angle))),
-                           cy + static_cast<LONG>(std::lround(radius * std::sin(angle)))};
+// A disc of whole pixels about the pixel (cx, cy): each row as wide as the
+// circle of `radius` and half a pixel more is there, so that it is round and
+// even on both sides at the small sizes of an option button's mark.
+void disc(HDC dc, int cx, int cy, int radius, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    double outer = radius + 0.5;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        auto half = static_cast<int>(std::sqrt(outer * outer - dy * dy));
+        RECT row{cx - half, cy + dy, cx + half + 1, cy + dy + 1};
+        FillRect(dc, &row, brush);
     }
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 1, edge);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    Polygon(dc, corners, 16);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(pen);
     DeleteObject(brush);
 }
 
@@ -98,9 +93,10 @@ void drawAddButton(const DRAWITEMSTRUCT& item, int outerNumber, bool checked) {
     int radius = std::max(4, twipsToPixels(90));
     int cx = box.left + twipsToPixels(30) + radius;
     int cy = box.top + height / 2;
-    circle(dc, cx, cy, radius, RGB(255, 255, 255), RGB(128, 128, 128));
+    disc(dc, cx, cy, radius, RGB(128, 128, 128));
+    disc(dc, cx, cy, radius - 1, RGB(255, 255, 255));
     if (checked) {
-        circle(dc, cx, cy, std::max(2, radius / 2), RGB(32, 32, 32), RGB(32, 32, 32));
+        disc(dc, cx, cy, std::max(2, radius / 2), RGB(32, 32, 32));
     }
 
     char text[64] = "";

@@ -1,6 +1,7 @@
 #include "editor/glyph_fit_view.h"
 
 #include "editor/drawing.h"
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/outline/cell_outline.h"
 
@@ -131,11 +132,7 @@ void paintGlyphFit(HDC dc, int side, const std::vector<Ring>& glyph, const EditS
 }
 
 void registerFitViewClass(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = fitViewProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = fitViewClassName;
-    RegisterClassA(&windowClass);
+    registerWindowClass(instance, fitViewClassName, fitViewProc);
 }
 
 void showGlyphFit(HWND view, std::vector<Ring> glyph, EditShape shape) {

@@ -3,6 +3,7 @@
 // scrolling.
 #include "editor/glyphed.h"
 
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/file_caption.h"
 #include "editor/glyphed_window.h"
@@ -613,13 +614,7 @@ constexpr DWORD glyphedStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 } // namespace
 
 void registerGlyphedClass(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = glyphedWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, glyphedClassName);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = glyphedClassName;
-    RegisterClassA(&windowClass);
+    registerWindowClass(instance, glyphedClassName, glyphedWindowProc);
 }
 
 HWND createGlyphedWindow(HINSTANCE instance, RecordBook& book) {

@@ -1,15 +1,13 @@
 #include "editor/glypheda.h"
 
 #include "editor/controls.h"
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/modal_window.h"
 #include "editor/name_field.h"
 #include "editor/program_text.h"
-#include "editor/twips.h"
 
 namespace {
-
-constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 struct Registration {
     const RegisterName* tryRegister = nullptr;
@@ -79,9 +77,7 @@ bool runRegistration(HWND owner, const RegisterName& tryRegister) {
     registration.tryRegister = &tryRegister;
     // The text field reaches below the design's 1275 twips less a caption:
     // the window grows to hold it.
-    SIZE size = windowSizeForTwips(windowStyle, 4680, 1275, SIZE{4560, 1170});
-    HWND window = CreateWindowExA(0, glyphedaClassName, "登録", windowStyle, 0, 0, size.cx, size.cy,
-                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = makeModalWindow(owner, glyphedaClassName, "登録", 4680, 1275, SIZE{4560, 1170});
     runModalWindow(window, registration.field, &registration.done);
     return registration.made;
 }

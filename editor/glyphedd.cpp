@@ -1,12 +1,10 @@
 #include "editor/glyphedd.h"
 
 #include "editor/controls.h"
+#include "editor/editor_classes.h"
 #include "editor/modal_window.h"
-#include "editor/twips.h"
 
 namespace {
-
-constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 struct Deletion {
     const std::string* name = nullptr;
@@ -51,9 +49,7 @@ void registerGlypheddClass(HINSTANCE instance) {
 bool confirmDeletion(HWND owner, const std::string& name) {
     deletion = Deletion{};
     deletion.name = &name;
-    SIZE size = windowSizeForTwips(windowStyle, 5805, 1320, SIZE{5715, 1110});
-    HWND window = CreateWindowExA(0, glypheddClassName, "削除", windowStyle, 0, 0, size.cx, size.cy,
-                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = makeModalWindow(owner, glypheddClassName, "削除", 5805, 1320, SIZE{5715, 1110});
     runModalWindow(window, deletion.focus, &deletion.done);
     return deletion.confirmed;
 }

@@ -1,6 +1,7 @@
 #include "editor/glyphedf.h"
 
 #include "editor/controls.h"
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/font/font_glyph.h"
 #include "editor/glyph_fit_view.h"
@@ -14,8 +15,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 constexpr int previewSide = 4200;
 constexpr int column = 4500; // the left edge of the controls beside the preview
@@ -262,11 +261,9 @@ void registerGlyphedfClass(HINSTANCE instance) {
 bool runShapeFromFont(HWND owner, const RegisterShape& tryRegister) {
     fontWindow = FontWindow{};
     fontWindow.tryRegister = &tryRegister;
-    SIZE size = windowSizeForTwips(windowStyle, column + columnWidth + 300, previewSide + 900,
-                                   SIZE{column + columnWidth + 150, previewSide + 450});
     HWND window =
-        CreateWindowExA(0, glyphedfClassName, "フォントから作成", windowStyle, 0, 0, size.cx,
-                        size.cy, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+        makeModalWindow(owner, glyphedfClassName, "フォントから作成", column + columnWidth + 300,
+                        previewSide + 900, SIZE{column + columnWidth + 150, previewSide + 450});
     runModalWindow(window, fontWindow.focus, &fontWindow.done);
     return fontWindow.registered;
 }

@@ -1,13 +1,11 @@
 #include "editor/glyphedh.h"
 
 #include "editor/controls.h"
+#include "editor/editor_classes.h"
 #include "editor/glyphedz.h"
 #include "editor/modal_window.h"
-#include "editor/twips.h"
 
 namespace {
-
-constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 struct HelpLine {
     int indent; // levels of 300 twips
@@ -82,9 +80,6 @@ void registerGlyphedhClass(HINSTANCE instance) {
 void showHelp(HWND owner, int pointCount) {
     help = Help{};
     help.pointCount = pointCount;
-    SIZE size = windowSizeForTwips(windowStyle, 9600, 5715);
-    HWND window =
-        CreateWindowExA(0, glyphedhClassName, "座標設定のヘルプ", windowStyle, 0, 0, size.cx,
-                        size.cy, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = makeModalWindow(owner, glyphedhClassName, "座標設定のヘルプ", 9600, 5715);
     runModalWindow(window, help.focus, &help.done);
 }

@@ -1,6 +1,7 @@
 #include "editor/glyphedi.h"
 
 #include "editor/drawing.h"
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/twips.h"
 
@@ -72,13 +73,7 @@ LRESULT CALLBACK glyphediProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 } // namespace
 
 void registerGlyphediClass(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = glyphediProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "GLYPHED");
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = glyphediClassName;
-    RegisterClassA(&windowClass);
+    registerWindowClass(instance, glyphediClassName, glyphediProc);
 }
 
 HWND openStartWindow(HINSTANCE instance) {

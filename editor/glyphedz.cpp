@@ -2,6 +2,7 @@
 
 #include "editor/controls.h"
 #include "editor/drawing.h"
+#include "editor/editor_classes.h"
 #include "editor/editor_look.h"
 #include "editor/modal_window.h"
 #include "editor/twips.h"
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr DWORD windowStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 struct Restrictions {
     int pointCount = 0;
@@ -173,8 +172,6 @@ void registerGlyphedzClasses(HINSTANCE instance) {
 void showRestrictions(HWND owner, int pointCount) {
     restrictions = Restrictions{};
     restrictions.pointCount = pointCount;
-    SIZE size = windowSizeForTwips(windowStyle, 9600, 6315);
-    HWND window = CreateWindowExA(0, glyphedzClassName, "制限", windowStyle, 0, 0, size.cx, size.cy,
-                                  owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = makeModalWindow(owner, glyphedzClassName, "制限", 9600, 6315);
     runModalWindow(window, restrictions.focus, &restrictions.done);
 }

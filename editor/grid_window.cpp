@@ -1,5 +1,6 @@
 #include "editor/grid_window.h"
 
+#include "editor/editor_classes.h"
 #include "editor/grid_paint.h"
 #include "editor/twips.h"
 
@@ -149,12 +150,7 @@ LRESULT CALLBACK gridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 } // namespace
 
 void registerGridClass(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = gridWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = gridClassName;
-    RegisterClassA(&windowClass);
+    registerWindowClass(instance, gridClassName, gridWindowProc);
 }
 
 GridView& gridView(HWND) {

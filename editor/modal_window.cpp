@@ -2,6 +2,14 @@
 
 #include "editor/twips.h"
 
+HWND makeModalWindow(HWND owner, const char* className, const char* caption, int outerWidth,
+                     int outerHeight, SIZE contents) {
+    constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    SIZE size = windowSizeForTwips(style, outerWidth, outerHeight, contents);
+    return CreateWindowExA(0, className, caption, style, 0, 0, size.cx, size.cy, owner, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
 bool takenByDialogKeyboard(HWND window, MSG* msg) {
     return msg->message != WM_CHAR && IsDialogMessageA(window, msg);
 }
@@ -54,16 +62,6 @@ void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND& kept) {
     } else if (IsWindow(kept) && GetParent(kept) == window) {
         SetFocus(kept);
     }
-}
-
-void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconA(instance, "GLYPHED");
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassA(&windowClass);
 }
 
 LRESULT eraseWithFace(HWND window, WPARAM dc) {

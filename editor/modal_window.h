@@ -7,6 +7,13 @@
 
 #include "platform/win32.h"
 
+// A modal window of the editor's, not shown yet: of class `className`, with
+// a caption and the thin frame of a dialog, the outer size its design gives
+// in twips (holding at least `contents`, as windowSizeForTwips), owned by
+// `owner`.
+HWND makeModalWindow(HWND owner, const char* className, const char* caption, int outerWidth,
+                     int outerHeight, SIZE contents = {0, 0});
+
 // Shows `window` centred over its owner, the focus on `focus`, and runs it
 // until `*done` is set (by its own procedure) or the window is gone; then
 // destroys it, and the owner takes input and the focus again. A WM_QUIT on
@@ -31,8 +38,5 @@ void keepFocusAcrossActivation(HWND window, WPARAM wParam, HWND& kept);
 LRESULT modalWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool& done,
                         HWND& focus);
 
-// The class of one of the editor's windows, with the editor's icon and the
-// arrow cursor.
-void registerWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure);
 // WM_ERASEBKGND of a window with controls: its face in the buttons' colour.
 LRESULT eraseWithFace(HWND window, WPARAM dc);

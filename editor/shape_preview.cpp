@@ -1,5 +1,6 @@
 #include "editor/shape_preview.h"
 
+#include "editor/editor_classes.h"
 #include "editor/preview_renderer.h"
 
 namespace {
@@ -38,11 +39,7 @@ LRESULT CALLBACK previewWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 } // namespace
 
 void registerPreviewClass(HINSTANCE instance) {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = previewWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = previewClassName;
-    RegisterClassA(&windowClass);
+    registerWindowClass(instance, previewClassName, previewWindowProc);
 }
 
 void setPreviewShape(const ShapeRecord& shape, int extent) {

@@ -1,5 +1,6 @@
 #include "editor/font/font_glyph.h"
 
+#include "editor/font/character_map.h"
 #include "editor/font/outline_union.h"
 #include "editor/outline/cell_outline.h"
 #include "editor/outline/ring_crossing.h"
@@ -169,6 +170,30 @@ GlyphOutline outlineOfRecords(const std::vector<BYTE>& buffer) {
     return outline;
 }
 
+// The font's glyph of a character, 0 for none. GetGlyphIndicesW takes a
+// unit of UTF-16 a character; a character beyond those is looked up in the
+// font's character map.
+UINT glyphIndexOf(HDC dc, char32_t character) {
+    if (character >= 0xD800 && character <= 0xDFFF) {
+        return 0;
+    }
+    if (character > 0xFFFF) {
+        DWORD size = GetFontData(dc, tableTag("cmap"), 0, nullptr, 0);
+        std::vector<BYTE> cmap(size == GDI_ERROR ? 0 : size);
+        if (cmap.empty() || GetFontData(dc, tableTag("cmap"), 0, cmap.data(), size) != size) {
+            return 0;
+        }
+        return glyphOfCharacter(cmap, character);
+    }
+    WCHAR text[1] = {static_cast<WCHAR>(character)};
+    WORD index = 0xFFFF;
+    if (GetGlyphIndicesW(dc, text, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) != 1 ||
+        index == 0xFFFF) {
+        return 0;
+    }
+    return index;
+}
+
 // The height of the capitals, as the font's 'OS/2' table gives it (from
 // its second version on), else the top of its "H".
 double capHeightOf(HDC dc) {
@@ -220,16 +245,9 @@ FontGlyph fontGlyph(const std::string& family, char32_t character) {
         return glyph;
     }
     glyph.status = FontGlyph::NotInFont;
-    // The wide calls take one unit of UTF-16 a character: a character beyond
-    // it has no glyph number to ask for.
-    if (character > 0xFFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-        return glyph;
-    }
     FontContext context(family, units);
-    WCHAR text[1] = {static_cast<WCHAR>(character)};
-    WORD index = 0xFFFF;
-    if (GetGlyphIndicesW(context.dc(), text, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) != 1 ||
-        index == 0xFFFF || index == 0) {
+    UINT index = glyphIndexOf(context.dc(), character);
+    if (index == 0) {
         return glyph;
     }
     UINT format = GGO_NATIVE | GGO_GLYPH_INDEX | GGO_UNHINTED;

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -112,20 +113,20 @@ class ControlComboBox : public QComboBox {
         for (const std::string& item : record.items) {
             items.append(QString::fromStdString(item));
         }
-        if (items != shownItems_ || record.droppedWidth != droppedWidth_) {
-            if (items != shownItems_) {
+        if (items != shownItems_) {
+            // A program fills its list an entry at a time: only what is new
+            // goes in, where a list made afresh would lay out every entry at
+            // every message.
+            bool extended = items.size() > shownItems_.size() &&
+                            std::equal(shownItems_.begin(), shownItems_.end(), items.begin());
+            if (!extended) {
                 clear();
-                addItems(items);
-                shownItems_ = items;
+                shownItems_.clear();
             }
-            droppedWidth_ = record.droppedWidth;
-            // Names wider than the field are shown whole in the dropped list,
-            // which is at least as wide as the program asked.
-            int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            int asked = toLogical(droppedWidth_, devicePixelRatioF());
-            view()->setMinimumWidth(
-                std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
+            addItems(items.mid(shownItems_.size()));
+            shownItems_ = items;
         }
+        droppedWidth_ = record.droppedWidth;
         setCurrentIndex(record.selection);
         if (record.dropped != recordDropped_) {
             recordDropped_ = record.dropped;
@@ -143,6 +144,7 @@ class ControlComboBox : public QComboBox {
         if (!syncing_) {
             userComboDroppedDown(window_);
         }
+        fitDroppedWidth();
         QComboBox::showPopup();
     }
 
@@ -163,6 +165,41 @@ class ControlComboBox : public QComboBox {
     bool recordDropped_ = false;
     QStringList shownItems_;
     int droppedWidth_ = 0;
+
+    // Names wider than the field are shown whole in the dropped list, which
+    // is at least as wide as the program asked; measured as the list opens,
+    // only then seen.
+    void fitDroppedWidth() {
+        int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        int asked = toLogical(droppedWidth_, devicePixelRatioF());
+        view()->setMinimumWidth(
+            std::max({width(), view()->sizeHintForColumn(0) + scrollBar + 8, asked}));
+    }
+};
+
+// A group box as Windows draws one: its caption and a frame line, with no
+// face of its own, so that what lies in it shows as it would without it (the
+// window's face, a control that paints its own, such as an owner-drawn
+// button in the face's colour).
+class ControlGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        // Below the caption, where the style's own frame stands.
+        QRect caption =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        int top = title().isEmpty() ? 0 : caption.bottom() + 3;
+        painter.setPen(palette().window().color().darker(111));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(0, top, width() - 1, height() - 1 - top));
+    }
 };
 
 // A scroll bar whose thumb goes only where the record puts it: every gesture
@@ -360,7 +397,7 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
         widget = new ControlRadioButton(control, parent);
         break;
     case PresentedControlKind::GroupBox:
-        widget = new QGroupBox(parent);
+        widget = new ControlGroupBox(parent);
         // As on Windows, a click in the frame reaches what lies under it.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         break;

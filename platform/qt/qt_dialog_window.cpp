@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,12 @@
 #include <QScrollBar>
 
 namespace {
+
+// As in Windows, a group box paints no face: the controls in it show
+// through it, those that the template makes after it (and so below it) too.
+bool fillsItsPlace(const QWidget* widget) {
+    return qobject_cast<const QGroupBox*>(widget) == nullptr;
+}
 
 bool takesMouseFocus(QObject* watched) {
     return qobject_cast<QComboBox*>(watched) != nullptr ||
@@ -67,7 +74,7 @@ void DialogWindow::build() {
             continue;
         }
         widget->installEventFilter(this);
-        syncControlWidget(widget, record);
+        syncControlWidget(widget, record, {}, fillsItsPlace(widget));
         // Each one below those before it: the first control is on top.
         widget->lower();
         controls_.emplace_back(control, widget);
@@ -87,7 +94,7 @@ void DialogWindow::syncControl(HWND control) {
     PresentedControl record;
     QWidget* widget = widgetOf(control);
     if (widget != nullptr && presentedControl(control, &record)) {
-        syncControlWidget(widget, record);
+        syncControlWidget(widget, record, {}, fillsItsPlace(widget));
     }
 }
 

@@ -24,7 +24,8 @@ namespace {
 
 const char latin[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 const char japanese[] = "あいうえおかさたなはまやらわをんアイウエオカサタナハマヤラワヲン"
-                        "日月火水木金土山川田人口中大小上下国回永字漢愛";
+                        "日月火水木金土山川田人口中大小上下国回永字漢愛"
+                        "𠀋"; // beyond U+FFFF, in the ideographs' extension B
 
 const char* installHint(const std::string& family) {
     return family == "IPAGothic" ? "fonts-ipafont-gothic" : "fonts-dejavu-core";
@@ -65,6 +66,7 @@ TEST(FontShapes, DejaVuSansCapitalsAndDigitsCoverTheirGlyphs) {
 
 TEST(FontShapes, WhatAFontCannotGiveIsSaid) {
     EXPECT_EQ(fontGlyph("DejaVu Sans", U'あ').status, FontGlyph::NotInFont);
+    EXPECT_EQ(fontGlyph("DejaVu Sans", U'\U0002000B').status, FontGlyph::NotInFont);
     EXPECT_EQ(fontGlyph("No Such Family Anywhere", U'A').status, FontGlyph::NoSuchFont);
     FontGlyph space = fontGlyph("IPAGothic", U' ');
     ASSERT_EQ(space.status, FontGlyph::Found);

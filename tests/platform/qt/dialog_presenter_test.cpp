@@ -171,6 +171,77 @@ TEST_F(QtDialog, AListChosenFromWithTheMouseClosesForGood) {
     EXPECT_EQ(codes, (std::vector<int>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
+QStringList entriesOf(const QComboBox* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries.append(list->itemText(i));
+    }
+    return entries;
+}
+
+// The list shows its record's entries as the program changes them, filled
+// an entry at a time or emptied first; its dropped list is wide enough for
+// the widest once it opens.
+TEST_F(QtDialog, AListShowsTheEntriesOfItsRecord) {
+    HWND listWindow = item(105);
+    auto* list = qobject_cast<QComboBox*>(at(2 * 60 + 5, 2 * 10 + 5));
+    ASSERT_NE(list, nullptr);
+    auto add = [listWindow](const char* entry) {
+        SendMessageA(listWindow, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    };
+    add("one");
+    add("two");
+    EXPECT_EQ(entriesOf(list), (QStringList{"one", "two"}));
+    SendMessageA(listWindow, CB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(entriesOf(list), QStringList{});
+    add("three");
+    add("a name much wider than the list's own field");
+    EXPECT_EQ(entriesOf(list),
+              (QStringList{"three", "a name much wider than the list's own field"}));
+    list->showPopup();
+    pump();
+    EXPECT_GE(list->view()->width(), list->view()->sizeHintForColumn(0));
+    EXPECT_GT(list->view()->width(), list->width());
+    list->hidePopup();
+    pump();
+}
+
+// As in Windows, a group box has no face of its own: a text that the
+// template makes after the box it lies in, and so below it, shows through
+// the box, and the box's inside is the dialog's face.
+TEST(QtDialogTexts, ATextMadeAfterItsGroupBoxShows) {
+    static const DialogControlTemplate controls[] = {
+        {"BUTTON", "frame", 201, testControl | BS_GROUPBOX, 4, 4, 100, 50},
+        {"STATIC", "text", 202, testControl | SS_LEFT, 20, 24, 40, 8},
+    };
+    static const DialogResource dialogs[] = {
+        {"TEXTDIALOG", DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION, 20, 30, 110, 60, "Texts",
+         8, "system", controls, 2},
+    };
+    setDialogResources(dialogs, 1);
+    userSetScreenDpi(96);
+    HWND dialog =
+        CreateDialogParamA(GetModuleHandleA(nullptr), "textdialog", nullptr, testDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    QWidget* widget = dialogWidget("Texts");
+    ASSERT_NE(widget, nullptr);
+    QImage picture = widget->grab().toImage();
+    // The text's place, 20,24 units of 2 pixels across and 2 down: some of
+    // its pixels are the text's own, dark on the face.
+    int dark = 0;
+    for (int y = 48; y < 64; ++y) {
+        for (int x = 40; x < 120; ++x) {
+            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 10);
+    // Inside the box, away from its caption, frame and text, the dialog's
+    // own face, as beside the box.
+    EXPECT_EQ(picture.pixel(170, 90), picture.pixel(214, 60));
+    DestroyWindow(dialog);
+    QApplication::processEvents();
+}
+
 int ticks = 0;
 
 LRESULT CALLBACK tickingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
