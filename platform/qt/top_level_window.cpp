@@ -8,6 +8,7 @@
 #include "platform/qt/qt_menus.h"
 #include "platform/qt/virtual_keys.h"
 #include "platform/qt/x11_connection.h"
+#include "platform/qt/x11_frame.h"
 #include "platform/user/dialog_system.h"
 #include "platform/user/picture_resources.h"
 #include "platform/user/presented_records.h"
@@ -381,6 +382,11 @@ bool TopLevelWindow::frameMargins(NonClientInsets* frame) const {
     if (margins.isNull()) {
         return false;
     }
+    // The window manager's own figures are exact where Qt's logical margins
+    // round a one-pixel border at a ratio of 2.
+    if (currentFrameExtents(const_cast<TopLevelWindow*>(this), frame)) {
+        return true;
+    }
     qreal ratio = ratioOf(this);
     *frame = NonClientInsets{toDevice(margins.left(), ratio), toDevice(margins.top(), ratio),
                              toDevice(margins.right(), ratio), toDevice(margins.bottom(), ratio)};
@@ -421,6 +427,16 @@ bool TopLevelWindow::correctedToRealFrame() {
     return true;
 }
 
+namespace {
+
+// `rect` moved so that its top left corner lies at `corner`.
+RECT placedAt(const RECT& rect, POINT corner) {
+    return RECT{corner.x, corner.y, corner.x + (rect.right - rect.left),
+                corner.y + (rect.bottom - rect.top)};
+}
+
+} // namespace
+
 void TopLevelWindow::reportPlacement() {
     if (!isVisible() || placing_ || correctedToRealFrame()) {
         return;
@@ -429,8 +445,27 @@ void TopLevelWindow::reportPlacement() {
     QRect clientArea(clientView_->mapToGlobal(QPoint(0, 0)), clientView_->size());
     RECT client = deviceRect(clientArea, ratio);
     NonClientInsets known{};
+    if (frameMargins(&known)) {
+        // Framed, the window lies where the window server says: Qt's logical
+        // places are a pixel off at odd device places. The window manager's
+        // frame lies around the top-level window, which holds the menu bar
+        // above the client area.
+        POINT origin{};
+        if (nativeScreenOrigin(clientView_, &origin)) {
+            client = placedAt(client, origin);
+        }
+        RECT outer = deviceRect(geometry(), ratio);
+        POINT corner{};
+        if (nativeScreenOrigin(this, &corner)) {
+            outer = placedAt(outer, corner);
+        }
+        outer = RECT{outer.left - known.left, outer.top - known.top, outer.right + known.right,
+                     outer.bottom + known.bottom};
+        userSystemPlacedWindow(window_, outer, client);
+        return;
+    }
     PresentedWindow record;
-    if (frameMargins(&known) || !presentedWindow(window_, &record)) {
+    if (!presentedWindow(window_, &record)) {
         userSystemPlacedWindow(window_, deviceRect(frameGeometry(), ratio), client);
         return;
     }

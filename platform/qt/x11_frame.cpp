@@ -81,6 +81,32 @@ bool requestFrameExtents(QWidget* window, NonClientInsets* frame) {
     return false;
 }
 
+bool currentFrameExtents(QWidget* window, NonClientInsets* frame) {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr) {
+        return false;
+    }
+    xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+    return extents != XCB_ATOM_NONE &&
+           readExtents(c, static_cast<xcb_window_t>(window->winId()), extents, frame);
+}
+
+bool nativeScreenOrigin(QWidget* widget, POINT* origin) {
+    xcb_connection_t* c = x11Connection();
+    if (c == nullptr || !(widget->isWindow() || widget->testAttribute(Qt::WA_NativeWindow))) {
+        return false;
+    }
+    xcb_translate_coordinates_cookie_t cookie =
+        xcb_translate_coordinates(c, static_cast<xcb_window_t>(widget->winId()), rootOf(c), 0, 0);
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(c, cookie, nullptr);
+    if (reply == nullptr) {
+        return false;
+    }
+    *origin = POINT{reply->dst_x, reply->dst_y};
+    free(reply);
+    return true;
+}
+
 bool startKeyboardMoveSize(QWidget* window, bool move) {
     xcb_connection_t* c = x11Connection();
     if (c == nullptr) {

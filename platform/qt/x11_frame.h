@@ -13,6 +13,15 @@ class QWidget;
 // bounded time. False when no answer comes.
 bool requestFrameExtents(QWidget* window, NonClientInsets* frame);
 
+// The frame that the window manager last said it puts around `window` (a
+// top-level widget), in device pixels. False when it has said none.
+bool currentFrameExtents(QWidget* window, NonClientInsets* frame);
+
+// Where the native window of `widget` lies on the screen, in device pixels.
+// Qt's logical positions, at a device pixel ratio of 2, lose the odd pixel
+// of a window that the window manager placed at an odd device position.
+bool nativeScreenOrigin(QWidget* widget, POINT* origin);
+
 // Starts the window manager's keyboard move (arrow keys, Enter) or size of
 // the window, as the system menu's move and size do on Windows.
 bool startKeyboardMoveSize(QWidget* window, bool move);

@@ -49,13 +49,11 @@ check() {
             fail "$name, ratio $ratio, moved: $difference pixels differ from the snapshot"
         # Partly beyond the screen's left and top edges: the columns and rows
         # at the edges too, which lie left of and above the client origin
-        # that the snapshot was taken at. (At ratio 2, Qt's logical geometry
-        # tells a frame at an odd place a pixel off, wherever it lies.)
-        if [ "$ratio" = 1 ]; then
-            xdotool windowmove "$window" -100 -60
-            wait_for 10 shows_snapshot ||
-                fail "$name, beyond the edges: $difference pixels differ from the snapshot"
-        fi
+        # that the snapshot was taken at. The frame then lies at odd device
+        # places, which logical positions at ratio 2 cannot tell.
+        xdotool windowmove "$window" -100 -60
+        wait_for 10 shows_snapshot ||
+            fail "$name, ratio $ratio, beyond the edges: $difference pixels differ from the snapshot"
         xdotool key alt+F4
         wait_for 20 bash -c "! kill -0 $viewer 2>/dev/null" || fail "the viewer did not end"
     done
