@@ -229,9 +229,9 @@ void StoredRecord::takeApart() const {
         return;
     }
     takenApart_ = true;
-    problem_ = recordProblem(value_);
     ShapeRecord parsed;
     parseShapeRecord(value_.c_str(), static_cast<int>(value_.size()), nullptr, &parsed);
+    problem_ = recordProblem(value_, parsed);
     hasShape_ = shapeFitsModel(parsed);
     if (hasShape_) {
         shape_ = editShapeOf(parsed);

@@ -1,6 +1,5 @@
 #include "editor/model/record_problem.h"
 
-#include "viewer/shapes/shape_record.h"
 #include "viewer/shapes/shape_text.h"
 
 #include <string>
@@ -71,6 +70,10 @@ std::string modelProblem(std::string_view value, const ShapeRecord& record) {
 RecordProblem recordProblem(std::string_view value) {
     ShapeRecord record;
     parseShapeRecord(value.data(), static_cast<int>(value.size()), nullptr, &record);
+    return recordProblem(value, record);
+}
+
+RecordProblem recordProblem(std::string_view value, const ShapeRecord& record) {
     if (std::string text = capacityProblems(value, record); !text.empty()) {
         return {RecordProblem::BeyondCapacity, text};
     }

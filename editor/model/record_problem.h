@@ -8,6 +8,8 @@
 // one the viewer reads and leaves empty; it is kept as it stands.
 #pragma once
 
+#include "viewer/shapes/shape_record.h"
+
 #include <string>
 #include <string_view>
 
@@ -24,3 +26,6 @@ struct RecordProblem {
 
 // The problem of a record's value text as the file holds it.
 RecordProblem recordProblem(std::string_view value);
+// The same, for a value already read into `parsed` (parseShapeRecord of the
+// whole value).
+RecordProblem recordProblem(std::string_view value, const ShapeRecord& parsed);
