@@ -1,5 +1,6 @@
 #include "editor/editor_look.h"
 
+#include "editor/controls.h"
 #include "editor/font/font_glyph.h"
 #include "editor/twips.h"
 
@@ -78,6 +79,20 @@ COLORREF figureColour(int outerNumber, bool inner) {
         colour = RGB(GetRValue(colour) / 2, GetGValue(colour) / 2, GetBValue(colour) / 2);
     }
     return colour;
+}
+
+void makeAddButtons(HWND window, int firstId, int left, int top, DWORD style, DWORD firstStyle) {
+    const char* names[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
+    for (int n = 1; n <= 4; ++n) {
+        makeControl(window, "BUTTON", names[n - 1],
+                    BS_OWNERDRAW | style | (n == 1 ? firstStyle : 0), firstId + n - 1, left,
+                    top + 315 * (n - 1), 1530, 285);
+    }
+}
+
+int addButtonNumber(const DRAWITEMSTRUCT& item, int firstId) {
+    int n = static_cast<int>(item.CtlID) - firstId + 1;
+    return n >= 1 && n <= 4 ? n : 0;
 }
 
 void drawAddButton(const DRAWITEMSTRUCT& item, int outerNumber, bool checked) {

@@ -21,6 +21,14 @@ const std::string& editorFontFamily();
 // are drawn at half that brightness.
 COLORREF figureColour(int outerNumber, bool inner = false);
 
+// Makes the option buttons "追加（１）" to "追加（４）" (BS_OWNERDRAW with
+// `style`, the first with `firstStyle` too; ids `firstId` to `firstId` + 3)
+// one under the other from (left, top), in twips of the client area.
+void makeAddButtons(HWND window, int firstId, int left, int top, DWORD style, DWORD firstStyle = 0);
+// The number n of option button "追加（n）" an owner-drawn item is, by the
+// id of "追加（１）"; 0 for any other item.
+int addButtonNumber(const DRAWITEMSTRUCT& item, int firstId);
+
 // Draws option button "追加（n）" (BS_OWNERDRAW): its figure's colour behind
 // its mark and text (white on the blue one), "追加（４）" in the button face's
 // colours, the mark filled while `checked`.

@@ -515,8 +515,8 @@ void command(int id, int code) {
 
 // The mode buttons "追加（１）" to "追加（４）", checked while their mode is.
 bool drawItem(const DRAWITEMSTRUCT& drawn) {
-    int n = static_cast<int>(drawn.CtlID) - glyphedId::add1 + 1;
-    if (n < 1 || n > 4) {
+    int n = addButtonNumber(drawn, glyphedId::add1);
+    if (n == 0) {
         return false;
     }
     bool checked = grid().mode() == GridMode::Add && grid().addNumber() == n;

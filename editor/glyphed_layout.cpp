@@ -39,12 +39,7 @@ void buildModeFrame(HWND window) {
     const int left = 5850;
     const int top = 1530;
     frame(window, "ﾎﾟｲﾝﾄの変更", left, top, 1740, 2565);
-    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
-    for (int n = 1; n <= 4; ++n) {
-        makeControl(window, "BUTTON", addNames[n - 1],
-                    BS_OWNERDRAW | WS_TABSTOP | (n == 1 ? WS_GROUP : 0), glyphedId::add1 + n - 1,
-                    left + 105, top + 420 + 315 * (n - 1), 1530, 285);
-    }
+    makeAddButtons(window, glyphedId::add1, left + 105, top + 420, WS_TABSTOP, WS_GROUP);
     makeControl(window, "BUTTON", "変更", BS_AUTORADIOBUTTON | WS_TABSTOP, glyphedId::move,
                 left + 375, top + 1800, 1200, 285);
     makeControl(window, "BUTTON", "削除", BS_AUTORADIOBUTTON | WS_TABSTOP, glyphedId::deletePoints,

@@ -119,11 +119,7 @@ void build(HWND window) {
 
     // The option buttons as the main window shows them, for their colours
     // alone: they take no input.
-    const char* addNames[] = {"追加（１）", "追加（２）", "追加（３）", "追加（４）"};
-    for (int n = 1; n <= 4; ++n) {
-        makeControl(window, "BUTTON", addNames[n - 1], BS_OWNERDRAW | WS_DISABLED,
-                    glyphedzId::add1 + n - 1, 240, 3420 + 315 * (n - 1), 1530, 285);
-    }
+    makeAddButtons(window, glyphedzId::add1, 240, 3420, WS_DISABLED);
     const char* const besideButtons[] = {
         "ポイントを追加する場合、どの図形かを選択する",
         "左記の追加（１）～（４）が独立図形の１～４を示す",
@@ -149,8 +145,8 @@ LRESULT CALLBACK glyphedzProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 0;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        int n = static_cast<int>(item->CtlID) - glyphedzId::add1 + 1;
-        if (n < 1 || n > 4) {
+        int n = addButtonNumber(*item, glyphedzId::add1);
+        if (n == 0) {
             return FALSE;
         }
         drawAddButton(*item, n, false);
