@@ -18,18 +18,25 @@ SIZE textSize(const char* text, HFONT font) {
     return size;
 }
 
-HMENU idOf(int id) {
-    return reinterpret_cast<HMENU>(static_cast<intptr_t>(id));
+HWND makeChild(HWND parent, const char* className, const char* text, DWORD style, int id, int x,
+               int y, int width, int height) {
+    return CreateWindowExA(0, className, text, WS_CHILD | style, x, y, width, height, parent,
+                           reinterpret_cast<HMENU>(static_cast<intptr_t>(id)),
+                           GetModuleHandleA(nullptr), nullptr);
 }
 
 } // namespace
 
+HWND makeChildWindow(HWND parent, const char* className, DWORD style, int id, int x, int y,
+                     int width, int height) {
+    return makeChild(parent, className, "", style, id, x, y, width, height);
+}
+
 HWND makeControl(HWND parent, const char* className, const char* text, DWORD style, int id,
                  int left, int top, int width, int height, HFONT font) {
     RECT place = twipsRect(left, top, width, height);
-    HWND control = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, place.left,
-                                   place.top, place.right - place.left, place.bottom - place.top,
-                                   parent, idOf(id), GetModuleHandleA(nullptr), nullptr);
+    HWND control = makeChild(parent, className, text, WS_VISIBLE | style, id, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top);
     SendMessageA(control, WM_SETFONT,
                  reinterpret_cast<WPARAM>(font != nullptr ? font : editorFont()), FALSE);
     return control;
@@ -38,9 +45,8 @@ HWND makeControl(HWND parent, const char* className, const char* text, DWORD sty
 HWND makeTextAt(HWND parent, const char* text, int left, int top, HFONT font, int id) {
     font = font != nullptr ? font : editorFont();
     SIZE size = textSize(text, font);
-    HWND control = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                   twipsToPixels(left), twipsToPixels(top), size.cx + 1, size.cy,
-                                   parent, idOf(id), GetModuleHandleA(nullptr), nullptr);
+    HWND control = makeChild(parent, "STATIC", text, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, id,
+                             twipsToPixels(left), twipsToPixels(top), size.cx + 1, size.cy);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }

@@ -7,6 +7,10 @@
 
 #include <string>
 
+// A child window of `className` (WS_CHILD and `style`, no text) at a
+// rectangle in pixels of the parent's client area.
+HWND makeChildWindow(HWND parent, const char* className, DWORD style, int id, int x, int y,
+                     int width, int height);
 HWND makeControl(HWND parent, const char* className, const char* text, DWORD style, int id,
                  int left, int top, int width, int height, HFONT font = nullptr);
 // A text (STATIC) at a point in twips, as large as its text in the font.

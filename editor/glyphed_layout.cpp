@@ -79,19 +79,16 @@ void buildFigureFrame(HWND window) {
 }
 
 void buildOriginalArea(HWND window) {
-    HINSTANCE instance = GetModuleHandleA(nullptr);
     RECT area = twipsRect(gridLeft, gridTop, gridSide, gridSide);
     mainWindow.gridArea = area;
     mainWindow.grid =
-        CreateWindowExA(0, gridClassName, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, area.left,
-                        area.top, area.right - area.left, area.bottom - area.top, window,
-                        reinterpret_cast<HMENU>(glyphedId::grid), instance, nullptr);
+        makeChildWindow(window, gridClassName, WS_VISIBLE | WS_TABSTOP, glyphedId::grid, area.left,
+                        area.top, area.right - area.left, area.bottom - area.top);
+    // Placed and shown by layoutGridArea.
     mainWindow.horizontalBar =
-        CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_HORZ, 0, 0, 0, 0, window,
-                        reinterpret_cast<HMENU>(glyphedId::horizontalBar), instance, nullptr);
+        makeChildWindow(window, "SCROLLBAR", SBS_HORZ, glyphedId::horizontalBar, 0, 0, 0, 0);
     mainWindow.verticalBar =
-        CreateWindowExA(0, "SCROLLBAR", "", WS_CHILD | SBS_VERT, 0, 0, 0, 0, window,
-                        reinterpret_cast<HMENU>(glyphedId::verticalBar), instance, nullptr);
+        makeChildWindow(window, "SCROLLBAR", SBS_VERT, glyphedId::verticalBar, 0, 0, 0, 0);
 
     makeControl(window, "STATIC", "", numberStyle, glyphedId::recordNumber, 5895, 90, 345, 270);
     makeControl(window, "STATIC", "", textStyle, glyphedId::recordTotal, 6255, 90, 900, 270);
@@ -126,10 +123,9 @@ void buildExtraPanel(HWND window) {
     const int width = panelWidth - 120;
     frame(window, "プレビュー", left, 75, width, 2760);
     RECT preview = twipsRect(left + 270, 75 + 300, 2340, 2340);
-    CreateWindowExA(0, previewClassName, "", WS_CHILD | WS_VISIBLE, preview.left, preview.top,
-                    preview.right - preview.left, preview.right - preview.left, window,
-                    reinterpret_cast<HMENU>(glyphedId::preview), GetModuleHandleA(nullptr),
-                    nullptr);
+    int side = preview.right - preview.left;
+    makeChildWindow(window, previewClassName, WS_VISIBLE, glyphedId::preview, preview.left,
+                    preview.top, side, side);
 
     const int top = 2895;
     frame(window, "表示", left, top, width, 1275);

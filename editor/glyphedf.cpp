@@ -169,10 +169,9 @@ void fillFonts(HWND list) {
 void build(HWND window) {
     fontWindow.window = window;
     RECT preview = twipsRect(150, 150, previewSide, previewSide);
-    CreateWindowExA(0, fitViewClassName, "", WS_CHILD | WS_VISIBLE, preview.left, preview.top,
-                    preview.right - preview.left, preview.right - preview.left, window,
-                    reinterpret_cast<HMENU>(glyphedfId::preview), GetModuleHandleA(nullptr),
-                    nullptr);
+    int side = preview.right - preview.left;
+    makeChildWindow(window, fitViewClassName, WS_VISIBLE, glyphedfId::preview, preview.left,
+                    preview.top, side, side);
     makeTextAt(window, "文字", column, 150);
     fontWindow.focus =
         makeControl(window, "EDIT", "", WS_BORDER | ES_CENTER | ES_AUTOHSCROLL | WS_TABSTOP,

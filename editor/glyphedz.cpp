@@ -96,10 +96,8 @@ void build(HWND window) {
                                      7920, 60, 1440, 420);
 
     RECT diagram = twipsRect(120, 540, 3780, 1680);
-    CreateWindowExA(0, diagramClassName, "", WS_CHILD | WS_VISIBLE, diagram.left, diagram.top,
-                    diagram.right - diagram.left, diagram.bottom - diagram.top, window,
-                    reinterpret_cast<HMENU>(glyphedzId::diagram), GetModuleHandleA(nullptr),
-                    nullptr);
+    makeChildWindow(window, diagramClassName, WS_VISIBLE, glyphedzId::diagram, diagram.left,
+                    diagram.top, diagram.right - diagram.left, diagram.bottom - diagram.top);
     const char* const besideDiagram[] = {
         "Ａ，Ｂ，Ｃ，Ｄ等の独立図形は４つまで",
         "Ｅ～  等の内側の図形は（１３－独立図形の数）まで",
