@@ -1,5 +1,6 @@
 #include "editor/model/record_file.h"
 
+#include "editor/model/record_name.h"
 #include "platform/win32.h"
 #include "viewer/settings/settings.h"
 #include "viewer/shapes/shape_source.h"
@@ -86,12 +87,9 @@ void appendEntry(std::string& list, const std::string& key, const std::string& v
     list.push_back('\0');
 }
 
-bool firstFieldIsTerminator(const std::string& value) {
-    FieldCursor fields{value.c_str(), value.c_str() + value.size()};
-    const char* name = value.c_str();
-    int nameLength = 0;
-    fields.nextField(name, nameLength);
-    return fieldIsTerminator(name, nameLength, shapeListEnd);
+bool firstFieldIsTerminator(std::string_view value) {
+    std::string_view name = nameFieldOf(value);
+    return fieldIsTerminator(name.data(), static_cast<int>(name.size()), shapeListEnd);
 }
 
 // Whether record `number` of the file holds the terminator: its first
@@ -193,14 +191,11 @@ class RecordReader {
 
 StoredRecord::StoredRecord(std::string value)
     : value_(std::move(value)), edited_(false), takenApart_(false) {
-    FieldCursor fields{value_.c_str(), value_.c_str() + value_.size()};
-    const char* begin = value_.c_str();
-    int length = 0;
-    fields.nextField(begin, length);
+    std::string_view field = nameFieldOf(value_);
     char name[shapeNameBytes + 1];
-    copyShapeName(begin, length, name);
+    copyShapeName(field.data(), static_cast<int>(field.size()), name);
     name_ = name;
-    fullName_.assign(begin, static_cast<size_t>(length));
+    fullName_ = field;
 }
 
 StoredRecord::StoredRecord(std::string name, EditShape shape)

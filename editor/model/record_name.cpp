@@ -3,6 +3,7 @@
 #include "editor/model/editor_texts.h"
 #include "platform/text/cp932.h"
 #include "viewer/shapes/shape_record.h"
+#include "viewer/shapes/shape_text.h"
 
 #include <algorithm>
 #include <strings.h>
@@ -104,4 +105,12 @@ int recordNameLength(std::string_view typed) {
 
 std::string nameFieldRefusal(std::string_view proposed) {
     return recordNameLength(proposed) > shapeNameBytes ? editorText::nameTooLong : "";
+}
+
+std::string_view nameFieldOf(std::string_view value) {
+    FieldCursor fields{value.data(), value.data() + value.size()};
+    const char* begin = value.data();
+    int length = 0;
+    fields.nextField(begin, length);
+    return {begin, static_cast<size_t>(length)};
 }

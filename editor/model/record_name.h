@@ -24,3 +24,7 @@ int recordNameLength(std::string_view typed);
 // takes it; everything else the name rules judge when the name is
 // registered.
 std::string nameFieldRefusal(std::string_view proposed);
+
+// The first field of a record's value: the whole name as the file holds it
+// (code page 932 bytes), which the viewer's catalogue cuts to 9 bytes.
+std::string_view nameFieldOf(std::string_view value);

@@ -1,6 +1,6 @@
 #include "editor/model/record_problem.h"
 
-#include "viewer/shapes/shape_text.h"
+#include "editor/model/record_name.h"
 
 #include <string>
 
@@ -15,19 +15,9 @@ void add(std::string& text, const std::string& part) {
     text += part;
 }
 
-// The length in bytes of the value's first field, the whole of it: the
-// viewer's catalogue would cut a longer one to 9 bytes.
-int nameLength(std::string_view value) {
-    FieldCursor fields{value.data(), value.data() + value.size()};
-    const char* begin = value.data();
-    int length = 0;
-    fields.nextField(begin, length);
-    return length;
-}
-
 std::string capacityProblems(std::string_view value, const ShapeRecord& record) {
     std::string text;
-    if (int length = nameLength(value); length > shapeNameBytes) {
+    if (auto length = static_cast<int>(nameFieldOf(value).size()); length > shapeNameBytes) {
         add(text, "名前 " + std::to_string(length) + " バイト");
     }
     if (record.pointCount > shapeRecordMaxPoints) {
