@@ -32,7 +32,6 @@ HWND item(int id) {
 
 namespace {
 
-constexpr int panelWidth = 3000;
 const int zoomFactors[] = {1, 2, 4, 8};
 // Pixels a notch of the wheel scrolls, and a step of a scroll bar's arrow.
 constexpr int wheelScroll = 60;
@@ -618,8 +617,8 @@ void registerGlyphedClass(HINSTANCE instance) {
 }
 
 HWND createGlyphedWindow(HINSTANCE instance, RecordBook& book) {
-    SIZE size =
-        windowSizeForTwips(glyphedStyle, 9360 + panelWidth, 6315, SIZE{0, glyphedClientHeight});
+    SIZE size = windowSizeForTwips(glyphedStyle, 9360 + glyphedPanelWidth, 6315,
+                                   SIZE{0, glyphedClientHeight});
     POINT at = centredOver(nullptr, size);
     return CreateWindowExA(0, glyphedClassName, fileCaption().c_str(), glyphedStyle, at.x, at.y,
                            size.cx, size.cy, nullptr, nullptr, instance, &book);

@@ -12,7 +12,7 @@ namespace {
 
 // The original window: 9360 x 6315 twips outside, 9270 twips wide inside.
 constexpr int originalWidth = 9270;
-constexpr int panelWidth = 3000;
+constexpr int panelWidth = glyphedPanelWidth;
 constexpr int gridLeft = 0;
 constexpr int gridTop = glyphedGridTop;
 constexpr int gridSide = glyphedGridSide;

@@ -20,6 +20,10 @@ struct GlyphedWindow {
     HintMode hintMode = HintMode::Move;
 };
 
+// The panel beside the original window's area, in twips: the window is as
+// much wider.
+inline constexpr int glyphedPanelWidth = 3000;
+
 // The texts along the lower edge stand below the grid with the margin the
 // grid has above it (75 twips); the client area grows by what they need
 // beyond the window's designed height.
