@@ -9,7 +9,6 @@
 namespace {
 
 struct GridWindow {
-    HWND window = nullptr;
     GridView view;
     POINT scroll{0, 0};
     bool tracking = false;
@@ -96,12 +95,8 @@ void released(HWND window, LPARAM lParam) {
 LRESULT CALLBACK gridWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
-        grid.window = window;
         grid.scroll = POINT{0, 0};
         grid.view = GridView(twipsToPixels(1440));
-        return 0;
-    case WM_DESTROY:
-        grid.window = nullptr;
         return 0;
     case WM_ERASEBKGND:
         return 1; // the paint covers everything
