@@ -125,10 +125,18 @@ void refreshFigureCounts(const EditShape& shape) {
     setText(glyphedId::windowLimit, std::to_string(shapeRecordMaxContours - outer));
 }
 
+// The hint under the grid says what its mode does.
+HintMode hintMode() {
+    GridMode mode = grid().mode();
+    return mode == GridMode::Move  ? HintMode::Move
+           : mode == GridMode::Add ? HintMode::Add
+                                   : HintMode::Delete;
+}
+
 void refreshTexts() {
     const EditShape& shape = book().shape();
     setText(glyphedId::pointCount, std::to_string(shape.pointCount()));
-    MainWindowTexts texts = mainWindowTexts(book(), mainWindow.hintMode);
+    MainWindowTexts texts = mainWindowTexts(book(), hintMode());
     setModelText(glyphedId::recordNumber, texts.recordNumber);
     setModelText(glyphedId::recordTotal, texts.recordTotal);
     setModelText(glyphedId::unsavedMark, texts.mark);
@@ -282,10 +290,7 @@ void wheel(WPARAM wParam, LPARAM lParam) {
 void chooseMode(GridMode mode, int addNumber) {
     grid().setMode(mode, addNumber);
     InvalidateRect(mainWindow.grid, nullptr, FALSE);
-    mainWindow.hintMode = mode == GridMode::Move  ? HintMode::Move
-                          : mode == GridMode::Add ? HintMode::Add
-                                                  : HintMode::Delete;
-    setModelText(glyphedId::hintText, mainWindowTexts(book(), mainWindow.hintMode).hint);
+    setModelText(glyphedId::hintText, mainWindowTexts(book(), hintMode()).hint);
     if (mode == GridMode::Add) {
         CheckDlgButton(mainWindow.window, glyphedId::move, BST_UNCHECKED);
         CheckDlgButton(mainWindow.window, glyphedId::deletePoints, BST_UNCHECKED);

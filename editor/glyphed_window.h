@@ -2,7 +2,6 @@
 // (glyphed_layout.cpp) and run it (glyphed.cpp): one main window at a time.
 #pragma once
 
-#include "editor/model/main_window_texts.h"
 #include "editor/model/record_book.h"
 #include "platform/win32.h"
 
@@ -17,7 +16,6 @@ struct GlyphedWindow {
     // The grid's area: the grid alone at the smallest zoom, the grid beside
     // its scroll bars when zoomed.
     RECT gridArea{};
-    HintMode hintMode = HintMode::Move;
 };
 
 // The panel beside the original window's area, in twips: the window is as
