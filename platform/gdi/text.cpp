@@ -65,6 +65,9 @@ void fillBox(const GdiDeviceContext& dc, int64_t left, int64_t top, int64_t righ
     int64_t y0 = std::max<int64_t>(top + dc.originY, 0);
     int64_t x1 = std::min<int64_t>(right + dc.originX, bitmap.width);
     int64_t y1 = std::min<int64_t>(bottom + dc.originY, bitmap.height);
+    if (x0 >= x1) {
+        return; // the box lies beside the bitmap
+    }
     for (int64_t y = y0; y < y1; ++y) {
         std::fill(bitmap.pixels + y * bitmap.width + x0, bitmap.pixels + y * bitmap.width + x1,
                   pixel);
