@@ -72,33 +72,48 @@ double perTick(benchmark::State& state, double startMicroseconds) {
     return microseconds;
 }
 
-// The presenter is taken away for the ticks alone: the window lives on as a
-// record and its box goes nowhere.
-void BM_FrameTickAlone(benchmark::State& state) {
+// CPU time of `step` alone, by pause: the presenter is taken away, so the
+// window lives on as a record and what it draws goes nowhere.
+double measureAlone(benchmark::State& state, void (*step)()) {
     const UserPresenter presenter = *userPresenter();
     userSetPresenter(nullptr);
     pausedMicroseconds = 0;
     double start = cpuMicroseconds();
     for (auto _ : state) {
-        frameTick(window);
-        pauseBetweenTicks(state);
-    }
-    aloneMicroseconds[state.range(0)] = perTick(state, start);
-    userSetPresenter(&presenter);
-}
-
-// As the program's loop runs a tick: the box goes to the window system when
-// the context is released, and the loop then handles what has come. The
-// figure is x_alone, its CPU time as a multiple of the tick's alone.
-void BM_FrameTickPresented(benchmark::State& state) {
-    pausedMicroseconds = 0;
-    double start = cpuMicroseconds();
-    for (auto _ : state) {
-        frameTick(window);
-        QCoreApplication::processEvents();
+        step();
         pauseBetweenTicks(state);
     }
     double microseconds = perTick(state, start);
+    userSetPresenter(&presenter);
+    return microseconds;
+}
+
+// CPU time of `step` as the program's loop runs it: what it draws goes to
+// the window system when the context is released, and the loop then handles
+// what has come.
+double measurePresented(benchmark::State& state, void (*step)()) {
+    pausedMicroseconds = 0;
+    double start = cpuMicroseconds();
+    for (auto _ : state) {
+        step();
+        QCoreApplication::processEvents();
+        pauseBetweenTicks(state);
+    }
+    return perTick(state, start);
+}
+
+void tickOnce() {
+    frameTick(window);
+}
+
+void BM_FrameTickAlone(benchmark::State& state) {
+    aloneMicroseconds[state.range(0)] = measureAlone(state, tickOnce);
+}
+
+// A tick presented. The figure is x_alone, its CPU time as a multiple of the
+// tick's alone.
+void BM_FrameTickPresented(benchmark::State& state) {
+    double microseconds = measurePresented(state, tickOnce);
     if (aloneMicroseconds[state.range(0)] > 0) {
         state.counters["x_alone"] = microseconds / aloneMicroseconds[state.range(0)];
     }
@@ -118,27 +133,11 @@ void drawOnePixel() {
 std::map<int64_t, double> onePixelAloneMicroseconds;
 
 void BM_OnePixelAlone(benchmark::State& state) {
-    const UserPresenter presenter = *userPresenter();
-    userSetPresenter(nullptr);
-    pausedMicroseconds = 0;
-    double start = cpuMicroseconds();
-    for (auto _ : state) {
-        drawOnePixel();
-        pauseBetweenTicks(state);
-    }
-    onePixelAloneMicroseconds[state.range(0)] = perTick(state, start);
-    userSetPresenter(&presenter);
+    onePixelAloneMicroseconds[state.range(0)] = measureAlone(state, drawOnePixel);
 }
 
 void BM_OnePixelPresented(benchmark::State& state) {
-    pausedMicroseconds = 0;
-    double start = cpuMicroseconds();
-    for (auto _ : state) {
-        drawOnePixel();
-        QCoreApplication::processEvents();
-        pauseBetweenTicks(state);
-    }
-    double microseconds = perTick(state, start);
+    double microseconds = measurePresented(state, drawOnePixel);
     state.counters["fixed_us"] = microseconds - onePixelAloneMicroseconds[state.range(0)];
 }
 

@@ -3,6 +3,7 @@
 #include "platform/qt/device_pixels.h"
 #include "platform/qt/picture_image.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/virtual_keys.h"
 #include "platform/user/dialog_system.h"
 
 #include <QAbstractItemView>
@@ -489,4 +490,13 @@ void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint o
     widget->setGeometry(place.translated(-origin));
     widget->setEnabled(record.enabled);
     widget->setVisible(record.visible);
+}
+
+bool takesMouseFocus(const QObject* widget) {
+    return qobject_cast<const QComboBox*>(widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(widget) != nullptr;
+}
+
+bool leavesKeyToWidget(const QObject* widget, const QKeyEvent* event) {
+    return qobject_cast<const QLineEdit*>(widget) != nullptr && !isDialogKey(event);
 }

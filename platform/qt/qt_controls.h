@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class QKeyEvent;
+
 // A widget for the control, a child of `parent`, or nullptr for a kind that
 // shows nothing.
 QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget* parent);
@@ -19,3 +21,11 @@ QWidget* makeControlWidget(HWND control, const PresentedControl& record, QWidget
 // its parent's face show behind it.
 void syncControlWidget(QWidget* widget, const PresentedControl& record, QPoint origin = {},
                        bool fills = true);
+
+// Whether a press of the mouse on the widget gives its control the focus, as
+// on Windows: a list's and an edit field's do.
+bool takesMouseFocus(const QObject* widget);
+// Whether Qt's own handling of the widget keeps the key: an edit field does
+// what it does with its keys itself, but for the keys a dialog's keyboard
+// takes (isDialogKey), which go to the layer as every other widget's.
+bool leavesKeyToWidget(const QObject* widget, const QKeyEvent* event);

@@ -10,11 +10,9 @@
 #include "platform/user/window_system.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -24,11 +22,6 @@ namespace {
 // through it, those that the template makes after it (and so below it) too.
 bool fillsItsPlace(const QWidget* widget) {
     return qobject_cast<const QGroupBox*>(widget) == nullptr;
-}
-
-bool takesMouseFocus(QObject* watched) {
-    return qobject_cast<QComboBox*>(watched) != nullptr ||
-           qobject_cast<QLineEdit*>(watched) != nullptr;
 }
 
 } // namespace
@@ -187,8 +180,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (qobject_cast<QLineEdit*>(watched) != nullptr &&
-            !isDialogKey(static_cast<QKeyEvent*>(event))) {
+        if (leavesKeyToWidget(watched, static_cast<QKeyEvent*>(event))) {
             return false;
         }
         reportKey(static_cast<QKeyEvent*>(event));

@@ -25,6 +25,16 @@ DialogWindow* dialogOf(HWND window) {
     return found != dialogs.end() ? found->second : nullptr;
 }
 
+// The Qt window that shows the owner, a dialog or a top-level window;
+// nullptr for none.
+QWidget* ownerWidgetOf(HWND owner) {
+    if (owner == nullptr) {
+        return nullptr;
+    }
+    QWidget* widget = dialogOf(owner);
+    return widget != nullptr ? widget : topLevelWidgetOf(owner);
+}
+
 // A dialog with an owner stays above it, as on Windows; one without is a
 // window of its own.
 void dialogReady(HWND dialog) {
@@ -33,11 +43,7 @@ void dialogReady(HWND dialog) {
         return;
     }
     window->build();
-    HWND owner = presentedDialogOwner(dialog);
-    QWidget* ownerWidget = dialogOf(owner);
-    if (ownerWidget == nullptr && owner != nullptr) {
-        ownerWidget = topLevelWidgetOf(owner);
-    }
+    QWidget* ownerWidget = ownerWidgetOf(presentedDialogOwner(dialog));
     if (ownerWidget != nullptr && ownerWidget->windowHandle() != nullptr) {
         window->windowHandle()->setTransientParent(ownerWidget->windowHandle());
     }
@@ -117,10 +123,7 @@ int boxAnswer(QMessageBox::StandardButton button, UINT type) {
 // Modal to the owner's window only, so that every other window goes on;
 // "はい", "いいえ" and "キャンセル" as on a Japanese Windows.
 void openMessageBox(int serial, HWND owner, const char* text, const char* caption, UINT type) {
-    QWidget* parent = dialogOf(owner);
-    if (parent == nullptr) {
-        parent = topLevelWidgetOf(owner);
-    }
+    QWidget* parent = ownerWidgetOf(owner);
     auto* box = new QMessageBox(boxIcon(type), QString::fromUtf8(caption), QString::fromUtf8(text),
                                 boxButtons(type), parent);
     box->setTextFormat(Qt::PlainText);

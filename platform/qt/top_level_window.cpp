@@ -16,14 +16,12 @@
 #include "platform/user/window_system.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
 #include <QExposeEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -92,6 +90,14 @@ Qt::WindowFlags flagsFor(DWORD style) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
+}
+
+// A turn of the wheel over `window`, with the mouse's place on the screen,
+// as Windows gives it.
+void reportWheel(HWND window, const QWheelEvent* wheel, qreal ratio, bool leftButton) {
+    QPoint global = wheel->globalPosition().toPoint();
+    userSystemWheel(window, wheel->angleDelta().y(), toDevice(global.x(), ratio),
+                    toDevice(global.y(), ratio), inputStateOf(wheel, leftButton));
 }
 
 QIcon iconOf(HICON icon) {
@@ -294,23 +300,17 @@ bool TopLevelWindow::filterChildEvent(HWND child, QWidget* widget, QEvent* event
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (qobject_cast<QLineEdit*>(widget) != nullptr && !isDialogKey(key)) {
+        if (leavesKeyToWidget(widget, key)) {
             return false;
         }
         reportWindowKey(window_, key);
         return true;
     }
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        qreal ratio = ratioOf(this);
-        QPoint global = wheel->globalPosition().toPoint();
-        userSystemWheel(child, wheel->angleDelta().y(), toDevice(global.x(), ratio),
-                        toDevice(global.y(), ratio), inputStateOf(wheel, false));
+    case QEvent::Wheel:
+        reportWheel(child, static_cast<QWheelEvent*>(event), ratioOf(this), false);
         return true;
-    }
     case QEvent::MouseButtonPress:
-        if (qobject_cast<QComboBox*>(widget) != nullptr ||
-            qobject_cast<QLineEdit*>(widget) != nullptr) {
+        if (takesMouseFocus(widget)) {
             userControlPressed(child);
         }
         return false;
@@ -704,11 +704,7 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClientView::wheelEvent(QWheelEvent* event) {
-    qreal ratio = devicePixelRatioF();
-    QPoint global = event->globalPosition().toPoint();
-    userSystemWheel(window_, event->angleDelta().y(), toDevice(global.x(), ratio),
-                    toDevice(global.y(), ratio),
-                    inputStateOf(event, (event->buttons() & Qt::LeftButton) != 0));
+    reportWheel(window_, event, devicePixelRatioF(), (event->buttons() & Qt::LeftButton) != 0);
 }
 
 void ClientView::leaveEvent(QEvent* event) {
