@@ -188,19 +188,28 @@ void menuBarChanged(HWND handle) {
     }
 }
 
+// The view that shows the window's client area: a top-level window's own,
+// or that of a child that draws itself; nullptr for any other.
+ClientView* clientViewOf(HWND handle) {
+    if (TopLevelWindow* window = windowOf(handle)) {
+        return window->clientView();
+    }
+    TopLevelWindow* parent = parentWindowOf(handle);
+    return parent != nullptr ? parent->childView(handle) : nullptr;
+}
+
 void present(HWND handle, const RECT& area) {
     if (x11HostPresent(handle, area)) {
         return;
     }
-    if (TopLevelWindow* window = windowOf(handle)) {
-        window->clientView()->showPixels(area);
-        if (menuBarHeightWanted && window->windowHandle()->isExposed()) {
+    if (ClientView* view = clientViewOf(handle)) {
+        view->showPixels(area);
+    }
+    if (menuBarHeightWanted) {
+        TopLevelWindow* window = windowOf(handle);
+        if (window != nullptr && window->windowHandle()->isExposed()) {
             menuBarHeightWanted = false;
             QTimer::singleShot(0, learnMenuBarHeight);
-        }
-    } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
-        if (ClientView* view = parent->childView(handle)) {
-            view->showPixels(area);
         }
     }
 }
@@ -230,12 +239,8 @@ void childDestroyed(HWND child) {
 }
 
 void showCursor(HWND handle, HCURSOR cursor) {
-    if (TopLevelWindow* window = windowOf(handle)) {
-        window->clientView()->showCursor(cursor);
-    } else if (TopLevelWindow* parent = parentWindowOf(handle)) {
-        if (ClientView* view = parent->childView(handle)) {
-            view->showCursor(cursor);
-        }
+    if (ClientView* view = clientViewOf(handle)) {
+        view->showCursor(cursor);
     }
 }
 

@@ -25,6 +25,13 @@ HWND liveCapture() {
     return capture;
 }
 
+// The window that the mouse's messages go to: the one that holds the
+// capture, else `window`, the one under the mouse.
+HWND capturedOr(HWND window) {
+    HWND captured = liveCapture();
+    return captured != nullptr ? captured : window;
+}
+
 bool tracksLeave(HWND window) {
     for (HWND tracked : leaveTracked) {
         if (tracked == window) {
@@ -96,7 +103,7 @@ LRESULT defaultSetCursor(HWND handle, LPARAM lParam) {
 HCURSOR SetCursor(HCURSOR cursor) {
     HCURSOR previous = shownCursor;
     shownCursor = cursor;
-    HWND over = liveCapture() != nullptr ? capture : mouseWindow;
+    HWND over = capturedOr(mouseWindow);
     const UserPresenter* presenter = userPresenter();
     if (over != nullptr && findWindow(over) != nullptr && presenter != nullptr &&
         presenter->showCursor != nullptr) {
@@ -110,7 +117,7 @@ HCURSOR GetCursor() {
 }
 
 void userSystemMouse(HWND window, UINT message, int x, int y, const InputState& state) {
-    HWND target = liveCapture() != nullptr ? capture : window;
+    HWND target = capturedOr(window);
     if (target != window) {
         POINT at = between(window, target, x, y);
         x = at.x;
@@ -124,7 +131,7 @@ void userSystemMouse(HWND window, UINT message, int x, int y, const InputState& 
 // As in Windows: the turn in the high word, the keys in the low one, and the
 // point on the screen.
 void userSystemWheel(HWND window, int delta, int x, int y, const InputState& state) {
-    HWND target = liveCapture() != nullptr ? capture : window;
+    HWND target = capturedOr(window);
     if (takesInput(target)) {
         postInput(target, WM_MOUSEWHEEL, MAKEWPARAM(mouseKeyFlags(state), delta), MAKELPARAM(x, y),
                   state);
