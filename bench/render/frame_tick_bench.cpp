@@ -3,17 +3,13 @@
 // cost: filling its box once and copying it to the window once.
 
 #include "bench/render/bench_window.h"
+#include "bench/render/default_scene.h"
 #include "tests/viewer/render/frame_tick_test_largest_scene.h"
 
 #include "platform/gdi/trace.h"
-#include "platform/kernel/clock.h"
-#include "platform/profile/profile_file.h"
 #include "platform/win32.h"
 #include "viewer/render/frame_tick.h"
-#include "viewer/render/layout.h"
 #include "viewer/render/scene.h"
-#include "viewer/settings/settings.h"
-#include "viewer/shapes/shapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,22 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int ticksPerTurn = 40; // 360 degrees at the default step of 9
-
-// The viewer's start without an INI file: default settings and the built-in
-// shapes, in a 640 x 480 client.
-void layOutDefaultScene() {
-    setProfileLocation("/nonexistent/glyphix-bench/glyphix.ini");
-    setTickCount(0);
-    startupLoadDone = false;
-    loadKeyNames();
-    loadSettings();
-    loadSlotShapes();
-    scene.clientWidth = 640;
-    scene.clientHeight = 480;
-    layoutScene();
-}
 
 struct FrameSize {
     int width, height, x, y;

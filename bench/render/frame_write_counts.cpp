@@ -7,18 +7,14 @@
 // writes a tick, as a total and per pixel of the box, and how many times the
 // box's pixels are written before the copy.
 #include "bench/render/bench_window.h"
+#include "bench/render/default_scene.h"
 #include "tests/viewer/render/frame_tick_test_largest_scene.h"
 
 #include "platform/gdi/surface.h"
 #include "platform/gdi/trace.h"
-#include "platform/kernel/clock.h"
-#include "platform/profile/profile_file.h"
 #include "platform/win32.h"
 #include "viewer/render/frame_tick.h"
-#include "viewer/render/layout.h"
 #include "viewer/render/scene.h"
-#include "viewer/settings/settings.h"
-#include "viewer/shapes/shapes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,12 +24,11 @@
 
 namespace {
 
-constexpr int ticksPerTurn = 40;
 constexpr uint32_t untouched = 0xffffffff; // no drawing call writes the top byte
 
 enum Kind { Clearing, SideFill, SideBorder, CapFill, CapOutline, Copy, kindCount };
-const char* const kindNames[kindCount] = {"clearing",    "side faces, fill", "side faces, border",
-                                          "caps, fill",  "caps, outline",    "copy to the window"};
+const char* const kindNames[kindCount] = {"clearing",   "side faces, fill", "side faces, border",
+                                          "caps, fill", "caps, outline",    "copy to the window"};
 
 struct Totals {
     double pixels[kindCount] = {};
@@ -202,18 +197,6 @@ class Replay {
 
 void collectLine(const char* line, void* context) {
     static_cast<std::vector<std::string>*>(context)->emplace_back(line);
-}
-
-void layOutDefaultScene() {
-    setProfileLocation("/nonexistent/glyphix-bench/glyphix.ini");
-    setTickCount(0);
-    startupLoadDone = false;
-    loadKeyNames();
-    loadSettings();
-    loadSlotShapes();
-    scene.clientWidth = 640;
-    scene.clientHeight = 480;
-    layoutScene();
 }
 
 Totals countTurn(void (*layOut)()) {

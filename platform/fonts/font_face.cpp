@@ -62,12 +62,13 @@ double scaleOf(FT_Face face, LONG height) {
 // longer than reading a glyph.
 bool cachedFontFile(const LOGFONTA& font, FontFile* out) {
     static std::map<std::string, std::pair<bool, FontFile>> files;
-    std::string key = familyOf(font) + '\n' + std::to_string(font.lfWeight) + '\n' +
-                      std::to_string(font.lfItalic != 0);
+    const std::string family = familyOf(font);
+    std::string key =
+        family + '\n' + std::to_string(font.lfWeight) + '\n' + std::to_string(font.lfItalic != 0);
     auto found = files.find(key);
     if (found == files.end()) {
         FontFile file{};
-        bool ok = fontFileFor(familyOf(font), font.lfWeight, font.lfItalic != 0, &file);
+        bool ok = fontFileFor(family, font.lfWeight, font.lfItalic != 0, &file);
         found = files.emplace(key, std::make_pair(ok, file)).first;
     }
     *out = found->second.second;

@@ -123,13 +123,19 @@ class OutlineWriter {
     Matrix matrix_;
 };
 
+// The bytes of a contour's records: its header and its curves.
+DWORD contourBytes(const Contour& contour) {
+    DWORD bytes = sizeof(TTPOLYGONHEADER);
+    for (const Curve& curve : contour.curves) {
+        bytes += 2 * sizeof(WORD) + static_cast<DWORD>(curve.points.size() * sizeof(POINTFX));
+    }
+    return bytes;
+}
+
 DWORD recordBytes(const std::vector<Contour>& contours) {
     DWORD bytes = 0;
     for (const Contour& contour : contours) {
-        bytes += sizeof(TTPOLYGONHEADER);
-        for (const Curve& curve : contour.curves) {
-            bytes += 2 * sizeof(WORD) + static_cast<DWORD>(curve.points.size() * sizeof(POINTFX));
-        }
+        bytes += contourBytes(contour);
     }
     return bytes;
 }
@@ -140,7 +146,7 @@ void writeRecords(const std::vector<Contour>& contours, BYTE* out) {
         out += size;
     };
     for (const Contour& contour : contours) {
-        DWORD size = recordBytes({contour});
+        DWORD size = contourBytes(contour);
         TTPOLYGONHEADER header{size, TT_POLYGON_TYPE,
                                POINTFX{fixedOf(contour.start.x), fixedOf(contour.start.y)}};
         put(&header, sizeof header);

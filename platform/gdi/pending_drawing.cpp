@@ -57,6 +57,20 @@ RasterTarget targetOfBitmap(int bitmap) {
     return RasterTarget{o.memory, o.width, o.height, 0, 0};
 }
 
+// The memory of the context's bitmap as it is, settled or not.
+RasterTarget targetOfContext(const GdiDeviceContext& dc) {
+    const GdiObject& o = gdiObjectAt(dc.bitmap);
+    return RasterTarget{o.memory, o.width, o.height, dc.originX, dc.originY};
+}
+
+// Each side of the closed outline through the points, from one point to the
+// next and from the last back to the first.
+template <typename DrawSide> void forEachSide(const POINT* outline, int count, DrawSide drawSide) {
+    for (int k = 0; k < count; ++k) {
+        drawSide(outline[k], outline[k + 1 < count ? k + 1 : 0]);
+    }
+}
+
 void forgetRecord() {
     recording = -1;
     callCount = pointCount = countCount = sourceCount = 0;
@@ -85,28 +99,22 @@ void drawCall(const RasterTarget& t, const RecordedCall& c) {
     }
 }
 
-void drawLineUncovered(const RasterTarget& t, const MaskedOutput& out, const POINT* ends,
-                       uint32_t pixel) {
-    gdiRasterLineUncovered(t, out, ends[0].x, ends[0].y, ends[1].x, ends[1].y, pixel);
-}
-
 void drawCallUncovered(const RasterTarget& t, const MaskedOutput& out, const RecordedCall& c) {
     switch (c.kind) {
     case CallKind::Fill:
         gdiFillUncovered(t, out, pointsOf(c), counts + c.firstCount, c.contourCount, c.fillMode,
                          c.pixel);
         break;
-    case CallKind::Outline: {
-        const POINT* p = pointsOf(c);
-        for (int k = 0; k < c.pointCount; ++k) {
-            const POINT side[2] = {p[k], p[k + 1 < c.pointCount ? k + 1 : 0]};
-            drawLineUncovered(t, out, side, c.pixel);
-        }
+    case CallKind::Outline:
+        forEachSide(pointsOf(c), c.pointCount, [&](POINT a, POINT b) {
+            gdiRasterLineUncovered(t, out, a.x, a.y, b.x, b.y, c.pixel);
+        });
+        break;
+    case CallKind::Line: {
+        const POINT* ends = pointsOf(c);
+        gdiRasterLineUncovered(t, out, ends[0].x, ends[0].y, ends[1].x, ends[1].y, c.pixel);
         break;
     }
-    case CallKind::Line:
-        drawLineUncovered(t, out, pointsOf(c), c.pixel);
-        break;
     case CallKind::Copy:
         gdiCopyBlockUncovered(t, out, c.x, c.y, c.width, c.height, targetOfBitmap(c.source),
                               c.sourceX, c.sourceY);
@@ -341,8 +349,7 @@ bool gdiCopyRecorded(const GdiDeviceContext& to, int x, int y, int width, int he
 
 RasterTarget gdiWritableTarget(const GdiDeviceContext& dc) {
     settleForWriting(dc.bitmap);
-    const GdiObject& o = gdiObjectAt(dc.bitmap);
-    return RasterTarget{o.memory, o.width, o.height, dc.originX, dc.originY};
+    return targetOfContext(dc);
 }
 
 RasterTarget gdiReadableBitmap(int bitmap) {
@@ -354,7 +361,7 @@ RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, 
                            const RasterTarget& source, int sourceX, int sourceY, bool beyond) {
     GdiObject& o = gdiObjectAt(dc.bitmap);
     GdiClippedBlock block;
-    const RasterTarget t{o.memory, o.width, o.height, dc.originX, dc.originY};
+    const RasterTarget t = targetOfContext(dc);
     if (!o.blank || beyond || dc.bitmap == recording ||
         !gdiClipBlock(t, x, y, width, height, source, sourceX, sourceY, block)) {
         return gdiWritableTarget(dc);
@@ -378,8 +385,7 @@ RasterTarget gdiCopyTarget(const GdiDeviceContext& dc, int x, int y, int width, 
 
 RasterTarget gdiReadableTarget(const GdiDeviceContext& dc) {
     settle(dc.bitmap);
-    const GdiObject& o = gdiObjectAt(dc.bitmap);
-    return RasterTarget{o.memory, o.width, o.height, dc.originX, dc.originY};
+    return targetOfContext(dc);
 }
 
 void gdiExposeBitmap(int bitmap) {
@@ -397,9 +403,6 @@ void gdiBitmapFreeing(int bitmap) {
 }
 
 void gdiStrokeOutline(const RasterTarget& t, const POINT* outline, int count, uint32_t pixel) {
-    for (int k = 0; k < count; ++k) {
-        POINT a = outline[k];
-        POINT b = outline[k + 1 < count ? k + 1 : 0];
-        gdiRasterLine(t, a.x, a.y, b.x, b.y, pixel);
-    }
+    forEachSide(outline, count,
+                [&](POINT a, POINT b) { gdiRasterLine(t, a.x, a.y, b.x, b.y, pixel); });
 }

@@ -1,7 +1,8 @@
 // The fill behind FillRect, and DrawFocusRect: rectangles of whole pixels,
 // the right and bottom edges left out, as in Windows.
+#include "platform/gdi/rect_fill.h"
+
 #include "platform/gdi/drawn_bounds.h"
-#include "platform/gdi/object_table.h"
 #include "platform/gdi/pending_drawing.h"
 
 #include <algorithm>
@@ -12,15 +13,32 @@ struct PixelBox {
     int64_t left, top, right, bottom; // bitmap pixels, clipped to it
 };
 
-PixelBox clippedBox(const GdiDeviceContext& dc, const RECT& rect) {
+PixelBox clippedBox(const GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right,
+                    int64_t bottom) {
     const GdiObject& bitmap = gdiObjectAt(dc.bitmap);
-    return PixelBox{std::max<int64_t>(int64_t{rect.left} + dc.originX, 0),
-                    std::max<int64_t>(int64_t{rect.top} + dc.originY, 0),
-                    std::min<int64_t>(int64_t{rect.right} + dc.originX, bitmap.width),
-                    std::min<int64_t>(int64_t{rect.bottom} + dc.originY, bitmap.height)};
+    return PixelBox{std::max<int64_t>(left + dc.originX, 0), std::max<int64_t>(top + dc.originY, 0),
+                    std::min<int64_t>(right + dc.originX, bitmap.width),
+                    std::min<int64_t>(bottom + dc.originY, bitmap.height)};
+}
+
+PixelBox clippedBox(const GdiDeviceContext& dc, const RECT& rect) {
+    return clippedBox(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 } // namespace
+
+void gdiFillBox(const GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right,
+                int64_t bottom, uint32_t pixel) {
+    const RasterTarget bitmap = gdiWritableTarget(dc);
+    PixelBox box = clippedBox(dc, left, top, right, bottom);
+    if (box.left >= box.right) {
+        return; // the box lies beside the bitmap
+    }
+    for (int64_t y = box.top; y < box.bottom; ++y) {
+        std::fill(bitmap.pixels + y * bitmap.width + box.left,
+                  bitmap.pixels + y * bitmap.width + box.right, pixel);
+    }
+}
 
 bool gdiFillRect(HDC dcHandle, const RECT& rectangle, HBRUSH brushHandle) {
     int index = gdiFindDeviceContext(dcHandle);
@@ -28,20 +46,12 @@ bool gdiFillRect(HDC dcHandle, const RECT& rectangle, HBRUSH brushHandle) {
     if (index < 0 || brush < 0) {
         return false;
     }
-    const RECT* rect = &rectangle;
     GdiDeviceContext& dc = gdiDeviceContextAt(index);
-    gdiNoteDrawn(dc, rect->left, rect->top, rect->right, rect->bottom);
+    gdiNoteDrawn(dc, rectangle.left, rectangle.top, rectangle.right, rectangle.bottom);
     const GdiObject& paint = gdiObjectAt(brush);
-    if (paint.paintsNothing) {
-        return true;
-    }
-    const RasterTarget bitmap = gdiWritableTarget(dc);
-    PixelBox box = clippedBox(dc, *rect);
-    for (int64_t y = box.top; y < box.bottom; ++y) {
-        if (box.left < box.right) {
-            std::fill(bitmap.pixels + y * bitmap.width + box.left,
-                      bitmap.pixels + y * bitmap.width + box.right, paint.pixel);
-        }
+    if (!paint.paintsNothing) {
+        gdiFillBox(dc, rectangle.left, rectangle.top, rectangle.right, rectangle.bottom,
+                   paint.pixel);
     }
     return true;
 }

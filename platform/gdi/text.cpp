@@ -5,6 +5,7 @@
 #include "platform/gdi/drawn_bounds.h"
 #include "platform/gdi/object_table.h"
 #include "platform/gdi/pending_drawing.h"
+#include "platform/gdi/rect_fill.h"
 #include "platform/gdi/text_backend.h"
 
 #include <algorithm>
@@ -56,19 +57,6 @@ int lengthOf(LPCSTR text, int length) {
         return 0;
     }
     return length < 0 ? static_cast<int>(std::strlen(text)) : length;
-}
-
-void fillBox(const GdiDeviceContext& dc, int64_t left, int64_t top, int64_t right, int64_t bottom,
-             uint32_t pixel) {
-    const RasterTarget bitmap = gdiWritableTarget(dc);
-    int64_t x0 = std::max<int64_t>(left + dc.originX, 0);
-    int64_t y0 = std::max<int64_t>(top + dc.originY, 0);
-    int64_t x1 = std::min<int64_t>(right + dc.originX, bitmap.width);
-    int64_t y1 = std::min<int64_t>(bottom + dc.originY, bitmap.height);
-    for (int64_t y = y0; y < y1; ++y) {
-        std::fill(bitmap.pixels + y * bitmap.width + x0, bitmap.pixels + y * bitmap.width + x1,
-                  pixel);
-    }
 }
 
 } // namespace
@@ -225,7 +213,8 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     int64_t bottom = top + metrics.ascent + metrics.descent;
     gdiNoteDrawn(*context, left, top, left + width, bottom);
     if (context->backgroundMode == OPAQUE) {
-        fillBox(*context, left, top, left + width, bottom, gdiPixelOf(context->backgroundColour));
+        gdiFillBox(*context, left, top, left + width, bottom,
+                   gdiPixelOf(context->backgroundColour));
     }
     if (isInstalled && length > 0) {
         const RasterTarget bitmap = gdiWritableTarget(*context);

@@ -39,6 +39,23 @@ size_t sequenceLength(std::string_view bytes, size_t at) {
     return length;
 }
 
+size_t handleFailure(OnFailure onFailure, std::string_view in, size_t at, std::string& out) {
+    switch (onFailure) {
+    case OnFailure::GiveUp:
+        out.clear();
+        return 0;
+    case OnFailure::ReplaceByte:
+        out.append(replacementCharacter);
+        return 1;
+    case OnFailure::QuestionMarks: {
+        size_t length = sequenceLength(in, at);
+        out.append(utf16UnitsAt(in, at), '?');
+        return length == 0 ? 1 : length;
+    }
+    }
+    return 0;
+}
+
 } // namespace cp932
 
 std::string cp932ToUtf8(std::string_view cp932) {

@@ -15,10 +15,15 @@ enum class Direction { Cp932ToUtf8, Utf8ToCp932 };
 enum class OnFailure {
     GiveUp,
     ReplaceByte,   // U+FFFD for one byte of the source, then go on
-    QuestionMarks, // "?" for each UTF-16 unit of the character, then go on
+    QuestionMarks, // "?" for each UTF-16 unit of the UTF-8 character, then go on
 };
 
 inline constexpr char replacementCharacter[] = "\xEF\xBF\xBD"; // U+FFFD
+
+// For the sequence at `at` of `in` that the target cannot hold: appends what
+// `onFailure` puts for it and returns how many bytes of `in` it skips, or 0
+// when the conversion gives up (`out` emptied).
+size_t handleFailure(OnFailure onFailure, std::string_view in, size_t at, std::string& out);
 
 // One conversion; false (and `out` emptied) when it gave up.
 bool convert(Direction direction, std::string_view in, std::string& out, OnFailure onFailure);

@@ -53,21 +53,9 @@ bool convert(Direction direction, std::string_view in, std::string& out, OnFailu
             continue;
         }
         // EILSEQ, or EINVAL for a sequence cut off at the very end.
-        size_t skip = 1;
-        switch (onFailure) {
-        case OnFailure::GiveUp:
-            out.clear();
+        size_t skip = handleFailure(onFailure, in, static_cast<size_t>(next - in.data()), out);
+        if (skip == 0) {
             return false;
-        case OnFailure::ReplaceByte:
-            out.append(replacementCharacter);
-            break;
-        case OnFailure::QuestionMarks: {
-            size_t at = static_cast<size_t>(next - in.data());
-            size_t length = sequenceLength(in, at);
-            skip = length == 0 ? 1 : length;
-            out.append(utf16UnitsAt(in, at), '?');
-            break;
-        }
         }
         next += skip;
         left -= skip;

@@ -57,19 +57,11 @@ bool convert(Direction direction, std::string_view in, std::string& out, OnFailu
             at += length;
             continue;
         }
-        switch (onFailure) {
-        case OnFailure::GiveUp:
-            out.clear();
+        size_t skip = handleFailure(onFailure, in, at, out);
+        if (skip == 0) {
             return false;
-        case OnFailure::ReplaceByte:
-            out.append(replacementCharacter);
-            at += 1;
-            break;
-        case OnFailure::QuestionMarks:
-            out.append(length == 0 ? 1 : utf16UnitsAt(in, at), '?');
-            at += length == 0 ? 1 : length;
-            break;
         }
+        at += skip;
     }
     return true;
 }

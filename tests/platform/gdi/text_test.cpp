@@ -99,6 +99,17 @@ TEST_F(TextOut, AnOpaqueModeFillsTheCellATransparentOneLeavesIt) {
     EXPECT_EQ(clear.at(1, 1), 0xffffffu);
 }
 
+// A cell wholly left or right of the bitmap, on its rows, fills nothing.
+TEST_F(TextOut, AnOpaqueCellBesideTheBitmapLeavesItsPixels) {
+    const int columns[] = {-50, -6, 12, 40};
+    for (int x : columns) {
+        MemorySurface surface(12, 12, 0xffffff);
+        SetBkColor(surface.dc(), RGB(0, 0, 255));
+        EXPECT_TRUE(TextOutA(surface.dc(), x, 1, "ab", 2));
+        EXPECT_EQ(surface.picture(), MemorySurface(12, 12, 0xffffff).picture()) << x;
+    }
+}
+
 TEST_F(TextOut, FillRectLeavesTheFarEdgesOutAndAFocusRectangleGoesWhenDrawnTwice) {
     MemorySurface surface(8, 6, 0xffffff);
     RECT box{1, 1, 7, 5};
