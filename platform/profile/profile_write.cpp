@@ -1,8 +1,7 @@
 // WritePrivateProfileStringA: read-modify-write of the whole file under the
 // writers' lock (writers_lock.h), then an atomic replacement (see
-// atomic_file.h). The file
-// keeps its encoding (file_encoding.h): the caller's code page 932 text goes
-// into a Unicode file converted.
+// atomic_file.h). The file keeps its encoding (file_encoding.h): the
+// caller's code page 932 text goes into a Unicode file converted.
 #include "platform/kernel/last_error.h"
 #include "platform/profile/atomic_file.h"
 #include "platform/profile/file_encoding.h"

@@ -56,30 +56,22 @@ make_window() {
     window=$(head -1 "$work/window.id")
 }
 
-shot() { import -window root "$work/$1.png"; }
-pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
 # The box of what differs from the black of $1.png, as WxH+X+Y.
 drawn_box() { convert "$work/$1.png" -fuzz 1% -trim -format '%wx%h%X%Y' info: 2>/dev/null; }
-moving() {
-    shot a
-    sleep 0.3
-    shot b
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" != 0 ]
-}
 
 # --- XSCREENSAVER_WINDOW with a desktop picture the user lets hacks show.
 printf 'grabDesktopImages:\tTrue\n' >"$work/home/.xscreensaver"
 make_window 100 50 400 300 --desktop-picture
 start_hack XSCREENSAVER_WINDOW="$window"
-wait_for 10 moving || fail "the hack's window shows no animation"
-shot given
+wait_for 10 screen_changes || fail "the hack's window shows no animation"
+screen_shot given
 # The picture's four quarters at the window's corners, the screen around the
 # window untouched (black).
 for point in "102 52 204080" "497 52 806020" "102 347 208040" "497 347 702070" \
     "98 48 000000" "502 352 000000"; do
     read -r x y colour <<<"$point"
-    [ "$(pixel given "$x" "$y")" = "$colour" ] ||
-        fail "pixel ($x, $y) is $(pixel given "$x" "$y"), not $colour"
+    [ "$(screen_pixel given "$x" "$y")" = "$colour" ] ||
+        fail "pixel ($x, $y) is $(screen_pixel given "$x" "$y"), not $colour"
 done
 kill -TERM "$hack_pid"
 ended_quietly 2
@@ -91,12 +83,12 @@ exec 7>&-
 printf 'grabDesktopImages:\tFalse\n' >"$work/home/.xscreensaver"
 make_window 0 0 400 300 --desktop-picture
 start_hack XSCREENSAVER_WINDOW="$window"
-wait_for 10 moving || fail "the hack's window shows no animation"
-shot small
-[ "$(pixel small 2 2)" = 000000 ] || fail "the desktop shows though the user keeps it hidden"
+wait_for 10 screen_changes || fail "the hack's window shows no animation"
+screen_shot small
+[ "$(screen_pixel small 2 2)" = 000000 ] || fail "the desktop shows though the user keeps it hidden"
 echo "size 800 600" >&7
 centred() {
-    shot grown
+    screen_shot grown
     local box w h x y
     box=$(drawn_box grown)
     IFS='x+' read -r w h x y <<<"$box"
@@ -113,7 +105,7 @@ exec 7>&-
 # --- -root: on the root window itself, over the screen as it was (black
 # here); SIGTERM ends it.
 start_hack -- -root
-wait_for 10 moving || fail "the root window shows no animation"
+wait_for 10 screen_changes || fail "the root window shows no animation"
 kill -TERM "$hack_pid"
 ended_quietly 2
 

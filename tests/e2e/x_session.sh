@@ -113,6 +113,17 @@ changes() {
     shot_of "${1:-$window}" b
     differs a b
 }
+# The whole screen as the picture $work/$1.png; the colour of its pixel
+# ($2, $3) as six lower-case hexadecimal digits; whether the screen's picture
+# changes within 0.3 seconds (left as a.png and b.png).
+screen_shot() { import -window root "$work/$1.png"; }
+screen_pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info: | tr A-F a-f; }
+screen_changes() {
+    screen_shot a
+    sleep 0.3
+    screen_shot b
+    differs a b
+}
 
 # Open menus: the program's visible windows (found by their class, the
 # program's name, as the window system shows them, whichever process made

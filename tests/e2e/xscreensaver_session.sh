@@ -56,15 +56,7 @@ running() { [ -n "$(hack_pid)" ]; }
 as_nobody xscreensaver-command -activate >/dev/null
 wait_for 20 running || fail "xscreensaver started no glyphix-hack: $(cat "$work/xscreensaver.log")"
 
-shot() { import -window root "$work/$1.png"; }
-pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info: | tr A-F a-f; }
-turning() {
-    shot a
-    sleep 0.3
-    shot b
-    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" != 0 ]
-}
-wait_for 20 turning || fail "the screensaver shows no animation"
+wait_for 20 screen_changes || fail "the screensaver shows no animation"
 # The characters across the middle of the screen, the desktop as it was in
 # the corners.
 box=$(convert "$work/b.png" -fuzz 2% -bordercolor '#ff8000' -border 1 -trim \
@@ -73,7 +65,8 @@ read -r w h x y <<<"${box//+/}"
 [ "$w" -gt 320 ] && [ "$h" -gt 100 ] && [ $((x + w / 2)) -gt 220 ] && [ $((x + w / 2)) -lt 420 ] ||
     fail "the characters do not fill the middle of the screen: ${w}x$h at $x,$y"
 for corner in "1 1" "638 1" "1 478" "638 478"; do
-    [ "$(pixel b $corner)" = ff8000 ] || fail "the desktop does not show at $corner: $(pixel b $corner)"
+    [ "$(screen_pixel b $corner)" = ff8000 ] ||
+        fail "the desktop does not show at $corner: $(screen_pixel b $corner)"
 done
 # GLYPHIX_SHOT names a file for the picture (the README's).
 [ -z "${GLYPHIX_SHOT:-}" ] || cp "$work/b.png" "$GLYPHIX_SHOT"
